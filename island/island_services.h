@@ -161,6 +161,9 @@ struct IslandServices {
     // The icon file of the application a program recording from a microphone belongs to (the
     // muted-microphone strip shows it); none, or empty: no icon.
     std::function<std::string(const std::string& program)> listeningAppIcon{};
+    // The icon file of the installed application with that desktop entry id (the sound mixer
+    // shows the music player's); none, or empty: no icon.
+    std::function<std::string(const std::string& desktopEntry)> applicationIcon{};
     // What the Quick Controls page reads besides the settings (the model managers' states and
     // the text engines' readiness); none: the page shows nothing.
     std::shared_ptr<const IslandQuickControlsSources> quickControls{};

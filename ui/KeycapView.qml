@@ -2,9 +2,10 @@
 // "None" when it has none: the one look of a shortcut wherever the program shows one. Every cap
 // of a row has one size, its label whole at a readable size, never shrunk or cut: a place
 // without room for the caps makes room for them. `dark` draws the caps for the island and the
-// dark windows, `small` for the island's tight rows (19 high, labels at 11), `dimmed` while the
-// shortcut's control is off. Assistive tools read the row as `spoken`, the shortcut's running
-// text ("Ctrl+Alt+I", "Right Ctrl ×2").
+// dark windows, `small` for the island's tight rows (19 high, labels at 11), `capHeight` and
+// `labelSize` for a sheet of larger caps, `dimmed` while the shortcut's control is off.
+// Assistive tools read the row as `spoken`, the shortcut's running text ("Ctrl+Alt+I", "Right
+// Ctrl ×2").
 // qmllint disable unqualified
 import QtQuick
 
@@ -15,6 +16,8 @@ Row {
     property string spoken
     property bool dark: false
     property bool small: false
+    property real capHeight: small ? ThemeMetrics.keycapSmallHeight : ThemeMetrics.keycapHeight
+    property int labelSize: small ? ThemeType.keycapSmallFont : ThemeType.keycapFont
     property bool dimmed: false
 
     readonly property color ink: dark ? ThemeColours.keycapTextOnDark : ThemeColours.keycapText
@@ -26,7 +29,7 @@ Row {
 
     Text {
         visible: keycaps.caps.length === 0
-        height: keycaps.small ? ThemeMetrics.keycapSmallHeight : ThemeMetrics.keycapHeight
+        height: keycaps.capHeight
         verticalAlignment: Text.AlignVCenter
         text: qsTr("None")
         textFormat: Text.PlainText
@@ -45,7 +48,7 @@ Row {
                                           : ThemeMetrics.keycapMinWidth,
                             label.implicitWidth + 2 * (keycaps.small ? ThemeMetrics.keycapSmallPadding
                                                                      : ThemeMetrics.keycapPadding))
-            height: keycaps.small ? ThemeMetrics.keycapSmallHeight : ThemeMetrics.keycapHeight
+            height: keycaps.capHeight
             radius: ThemeMetrics.keycapRadius
             color: keycaps.dark ? ThemeColours.keycapFillOnDark : ThemeColours.keycapFill
             border.color: keycaps.dark ? ThemeColours.keycapEdgeOnDark : ThemeColours.keycapEdge
@@ -57,7 +60,7 @@ Row {
                 anchors.centerIn: parent
                 text: cap.modelData
                 textFormat: Text.PlainText
-                font.pixelSize: keycaps.small ? ThemeType.keycapSmallFont : ThemeType.keycapFont
+                font.pixelSize: keycaps.labelSize
                 font.weight: Font.Medium
                 color: keycaps.ink
             }

@@ -18,7 +18,7 @@ Rectangle {
 
     signal activated
 
-    implicitHeight: content.implicitHeight + 2 * ThemeMetrics.spacingM
+    implicitHeight: content.implicitHeight + 2 * AboutTheme.pillarInset
     radius: ThemeMetrics.radiusMedium
     color: hover.hovered ? ThemeColours.hoverFill : "transparent"
 

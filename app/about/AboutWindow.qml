@@ -1,8 +1,8 @@
 // The About card: who the program is and what it does, with the support details to copy, the
 // product's links and the entry to the Acknowledgements, which open as a sheet over the window.
 // Everything is centred on the window: the header and footer items sit straight in the card's
-// column, each centred on its full width. The card is as tall as what it shows, and its window
-// takes that height.
+// column, each centred on its full width. The card is 400 x 688, 20 in at the top, 22 at the sides
+// and 16 at the bottom; a flexible space of at least 10 above the footer holds it at the bottom.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -17,19 +17,18 @@ Rectangle {
 
     required property AboutViewModel viewModel
 
-    width: 400
-    implicitHeight: card.implicitHeight + ThemeMetrics.spacingXxxl + ThemeMetrics.spacingXxl
-    height: implicitHeight
+    width: AboutTheme.cardWidth
+    height: AboutTheme.cardHeight
     color: ThemeColours.windowBackground
 
     ColumnLayout {
         id: card
 
         anchors.fill: parent
-        anchors.topMargin: ThemeMetrics.spacingXxxl
-        anchors.leftMargin: ThemeMetrics.spacingXxxl
-        anchors.rightMargin: ThemeMetrics.spacingXxxl
-        anchors.bottomMargin: ThemeMetrics.spacingXxl
+        anchors.topMargin: AboutTheme.cardTop
+        anchors.leftMargin: AboutTheme.cardSide
+        anchors.rightMargin: AboutTheme.cardSide
+        anchors.bottomMargin: AboutTheme.cardBottom
         spacing: 0
 
         // Header: icon, name, version and the update line.
@@ -42,9 +41,10 @@ Rectangle {
             sourceSize.height: 128
             smooth: true
         }
+        // The header's items stand 3 apart; the name 2 more.
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: ThemeMetrics.spacingXs
+            Layout.topMargin: AboutTheme.headerSpacing + AboutTheme.nameAbove
             text: root.viewModel.productName
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
@@ -54,8 +54,8 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: ThemeMetrics.spacingXxs
-            spacing: ThemeMetrics.spacingXs
+            Layout.topMargin: AboutTheme.headerSpacing
+            spacing: AboutTheme.versionSpacing
 
             TextEdit {
                 text: root.viewModel.versionText
@@ -96,7 +96,7 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: ThemeMetrics.spacingXxs
+            Layout.topMargin: AboutTheme.headerSpacing
             visible: root.viewModel.updateLineVisible
             spacing: ThemeMetrics.spacingS
 
@@ -187,7 +187,7 @@ Rectangle {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: ThemeMetrics.spacingXxs
+                spacing: AboutTheme.privacySpacing
 
                 Text {
                     Layout.fillWidth: true
@@ -216,10 +216,16 @@ Rectangle {
             }
         }
 
-        // Footer: links and the legal notice.
+        // What the card does not fill stands between the privacy row and the footer.
+        Item {
+            Layout.fillHeight: true
+            Layout.minimumHeight: AboutTheme.footerSpace
+        }
+
+        // Footer: links and the legal notice, 5 apart.
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: ThemeMetrics.spacingXxxl
+            Layout.topMargin: ThemeMetrics.spacingM
             spacing: ThemeMetrics.spacingS
 
             LinkText {
@@ -240,7 +246,7 @@ Rectangle {
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: ThemeMetrics.spacingXs
+            Layout.topMargin: AboutTheme.footerSpacing
             spacing: ThemeMetrics.spacingS
 
             LinkText {
@@ -271,7 +277,7 @@ Rectangle {
         }
         Text {
             Layout.fillWidth: true
-            Layout.topMargin: ThemeMetrics.spacingS
+            Layout.topMargin: AboutTheme.footerSpacing + AboutTheme.legalAbove
             text: root.viewModel.legalNotice
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter

@@ -54,117 +54,121 @@ Rectangle {
             contentWidth: availableWidth
             ScrollBar.vertical.policy: ScrollBar.AlwaysOn
 
-            ColumnLayout {
+            // The sections, 22 apart, 20 in on every side.
+            Item {
                 width: listScroll.availableWidth
-                spacing: 0
+                implicitHeight: sectionColumn.implicitHeight + 2 * ThemeMetrics.spacingXxxl
 
-                Repeater {
-                    model: sheet.viewModel.sections
+                ColumnLayout {
+                    id: sectionColumn
 
-                    ColumnLayout {
-                        id: section
+                    x: ThemeMetrics.spacingXxxl
+                    y: ThemeMetrics.spacingXxxl
+                    width: parent.width - 2 * ThemeMetrics.spacingXxxl
+                    spacing: AboutTheme.sectionSpacing
 
-                        required property var modelData
-                        required property int index
+                    Repeater {
+                        model: sheet.viewModel.sections
 
-                        Layout.fillWidth: true
-                        Layout.margins: ThemeMetrics.spacingXxxl
-                        Layout.bottomMargin: 0
-                        spacing: ThemeMetrics.spacingL
+                        ColumnLayout {
+                            id: section
 
-                        Text {
-                            text: section.modelData.title
-                            textFormat: Text.PlainText
-                            font.pixelSize: ThemeType.fontSubheadline
-                            font.weight: Font.DemiBold
-                            color: ThemeColours.textSecondary
-                        }
-                        Repeater {
-                            model: section.modelData.rows
+                            required property var modelData
+                            required property int index
 
-                            RowLayout {
-                                id: entry
+                            Layout.fillWidth: true
+                            spacing: ThemeMetrics.spacingL
 
-                                required property var modelData
-                                required property int index
+                            Text {
+                                text: section.modelData.title
+                                textFormat: Text.PlainText
+                                font.pixelSize: ThemeType.fontSubheadline
+                                font.weight: Font.DemiBold
+                                color: ThemeColours.textSecondary
+                            }
+                            Repeater {
+                                model: section.modelData.rows
 
-                                Layout.fillWidth: true
-                                spacing: ThemeMetrics.spacingXl
+                                RowLayout {
+                                    id: entry
 
-                                SymbolIcon {
-                                    Layout.preferredWidth: 22
-                                    symbol: entry.modelData.symbol
-                                    size: 19
-                                    color: ThemeColours.textSecondary
-                                }
-                                ColumnLayout {
+                                    required property var modelData
+                                    required property int index
+
                                     Layout.fillWidth: true
-                                    spacing: ThemeMetrics.spacingHairline
+                                    spacing: ThemeMetrics.spacingXl
 
-                                    Text {
-                                        Layout.fillWidth: true
-                                        text: entry.modelData.name
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        font.pixelSize: ThemeType.fontBody
-                                        font.weight: Font.Medium
-                                        color: ThemeColours.textPrimary
-                                    }
-                                    Text {
-                                        Layout.fillWidth: true
-                                        text: entry.modelData.detail
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        font.pixelSize: ThemeType.fontCaption
+                                    SymbolIcon {
+                                        Layout.preferredWidth: 22
+                                        symbol: entry.modelData.symbol
+                                        size: 15
                                         color: ThemeColours.textSecondary
                                     }
-                                    Text {
+                                    ColumnLayout {
                                         Layout.fillWidth: true
-                                        visible: text !== ""
-                                        text: entry.modelData.basedOn
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: ThemeType.fontCaption
-                                        color: ThemeColours.textSecondary
-                                    }
-                                }
-                                ColumnLayout {
-                                    spacing: ThemeMetrics.spacingHairline
+                                        spacing: ThemeMetrics.spacingHairline
 
-                                    Text {
-                                        Layout.alignment: Qt.AlignRight
-                                        visible: text !== ""
-                                        text: entry.modelData.licenseName
-                                        textFormat: Text.PlainText
-                                        font.pixelSize: ThemeType.fontCaption
-                                        color: ThemeColours.textSecondary
+                                        Text {
+                                            Layout.fillWidth: true
+                                            text: entry.modelData.name
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            font.pixelSize: ThemeType.fontBody
+                                            font.weight: Font.Medium
+                                            color: ThemeColours.textPrimary
+                                        }
+                                        Text {
+                                            Layout.fillWidth: true
+                                            text: entry.modelData.detail
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            font.pixelSize: ThemeType.fontCaption
+                                            color: ThemeColours.textSecondary
+                                        }
+                                        Text {
+                                            Layout.fillWidth: true
+                                            visible: text !== ""
+                                            text: entry.modelData.basedOn
+                                            textFormat: Text.PlainText
+                                            font.pixelSize: ThemeType.fontCaption
+                                            color: ThemeColours.textSecondary
+                                        }
                                     }
-                                    LinkText {
-                                        Layout.alignment: Qt.AlignRight
-                                        visible: entry.modelData.hasLicenseLink
-                                        text: qsTr("View License")
-                                        // Every row has one: the description says whose.
-                                        Accessible.description: entry.modelData.name
-                                        font.pixelSize: ThemeType.fontCaption
-                                        onActivated: sheet.viewModel.openLicense(section.index,
-                                                                                 entry.index)
+                                    ColumnLayout {
+                                        spacing: ThemeMetrics.spacingHairline
+
+                                        Text {
+                                            Layout.alignment: Qt.AlignRight
+                                            visible: text !== ""
+                                            text: entry.modelData.licenseName
+                                            textFormat: Text.PlainText
+                                            font.pixelSize: ThemeType.fontCaption
+                                            color: ThemeColours.textSecondary
+                                        }
+                                        LinkText {
+                                            Layout.alignment: Qt.AlignRight
+                                            visible: entry.modelData.hasLicenseLink
+                                            text: qsTr("View License")
+                                            // Every row has one: the description says whose.
+                                            Accessible.description: entry.modelData.name
+                                            font.pixelSize: ThemeType.fontCaption
+                                            onActivated: sheet.viewModel.openLicense(section.index,
+                                                                                     entry.index)
+                                        }
                                     }
                                 }
                             }
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            visible: text !== ""
-                            text: section.modelData.footnote
-                            textFormat: Text.PlainText
-                            wrapMode: Text.WordWrap
-                            font.pixelSize: ThemeType.fontCaption
-                            color: ThemeColours.textTertiary
+                            Text {
+                                Layout.fillWidth: true
+                                visible: text !== ""
+                                text: section.modelData.footnote
+                                textFormat: Text.PlainText
+                                wrapMode: Text.WordWrap
+                                font.pixelSize: ThemeType.fontCaption
+                                color: ThemeColours.textTertiary
+                            }
                         }
                     }
-                }
-                // The list's bottom padding.
-                Item {
-                    implicitHeight: ThemeMetrics.spacingXxxl
                 }
             }
         }
@@ -222,7 +226,7 @@ Rectangle {
 
             ColumnLayout {
                 width: licenseScroll.availableWidth
-                spacing: ThemeMetrics.spacingXl
+                spacing: AboutTheme.licenseSpacing
 
                 LinkText {
                     Layout.leftMargin: ThemeMetrics.spacingXxxl

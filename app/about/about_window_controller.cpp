@@ -42,7 +42,7 @@ void AboutWindowController::show() {
             QString::fromStdString(localized("AboutWindowController", "About Korvane")));
         window_->setFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         ui::closeOnWindowCloseKeys(*window_);
-        // The card is as tall as what it shows; the window takes its size and keeps it.
+        // The window takes the card's fixed size and keeps it.
         window_->setResizeMode(QQuickView::SizeViewToRootObject);
         window_->setInitialProperties(
             {{QStringLiteral("viewModel"), QVariant::fromValue<QObject*>(viewModel_.get())}});
@@ -52,10 +52,10 @@ void AboutWindowController::show() {
         }
         if (QQuickItem* card = window_->rootObject()) {
             QQuickView* window = window_.get();
-            // The card settles its height as it is first laid out, and again when what it says
-            // changes; the window stays centred on its screen. Not on its own last centre: just
-            // after mapping, Qt can still report the window's place inside the window manager's
-            // frame, and keeping that centre threw the window off the top-left corner.
+            // Should the card's size change, the window takes it and stays centred on its
+            // screen. Not on its own last centre: just after mapping, Qt can still report the
+            // window's place inside the window manager's frame, and keeping that centre threw the
+            // window off the top-left corner.
             const auto fit = [window, card] {
                 const QSize size = QSizeF(card->width(), card->height()).toSize();
                 window->setMinimumSize(size);

@@ -43,21 +43,43 @@ Item {
         }
     }
 
+    // An action's title: 12.5 medium on one line, shrinking to 80 % before it is cut.
+    component ActionTitle: Text {
+        textFormat: Text.PlainText
+        font.pixelSize: OnboardingTheme.sheetActionFont
+        font.weight: Font.Medium
+        color: OnboardingTheme.textPrimary
+        maximumLineCount: 1
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.ceil(OnboardingTheme.sheetActionFont * 0.8)
+        elide: Text.ElideRight
+    }
+
     ColumnLayout {
         x: OnboardingTheme.setupSide
         y: OnboardingTheme.setupTop
         width: page.width - 2 * OnboardingTheme.setupSide
         spacing: 0
 
-        SymbolIcon {
+        // The check mark white on its green disc.
+        Rectangle {
             Layout.alignment: Qt.AlignHCenter
-            symbol: "checkmark.circle.fill"
-            size: OnboardingTheme.readyCheck
+            implicitWidth: OnboardingTheme.readyCheck
+            implicitHeight: OnboardingTheme.readyCheck
+            radius: width / 2
             color: ThemeColours.success
             transform: SymbolBounce {
                 id: checkBounce
 
                 lift: OnboardingTheme.readyCheckBounce
+            }
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                symbol: "checkmark"
+                size: OnboardingTheme.readyCheckMark
+                weight: Font.Bold
+                color: ThemeColours.onAccent
             }
         }
         Text {
@@ -86,54 +108,72 @@ Item {
 
             Layout.fillWidth: true
             Layout.topMargin: OnboardingTheme.readySheetTop
-            implicitHeight: sheetColumn.implicitHeight + 2 * ThemeMetrics.spacingXxl
+            implicitHeight: sheetColumn.implicitHeight
             radius: OnboardingTheme.cardRadius
             color: ThemeColours.withAlpha(OnboardingTheme.textPrimary, OnboardingTheme.cardFillOpacity)
 
             ColumnLayout {
                 id: sheetColumn
 
-                x: ThemeMetrics.spacingXxl
-                y: ThemeMetrics.spacingXxl
-                width: sheet.width - 2 * ThemeMetrics.spacingXxl
-                spacing: ThemeMetrics.spacingL
+                width: sheet.width
+                spacing: 0
 
-                Repeater {
-                    model: page.viewModel.keyRows
+                // One row per key: its cap, then what each tap or hold of it does, the rows'
+                // cells in columns 18 apart, 10 between rows, 16 in on every side.
+                GridLayout {
+                    id: keyGrid
 
-                    RowLayout {
-                        id: keyRow
+                    // Each action of each key in its place: the key's row, after its cap.
+                    readonly property var actionCells: {
+                        const cells = []
+                        const rows = page.viewModel.keyRows
+                        for (let row = 0; row < rows.length; ++row)
+                            for (let column = 0; column < rows[row].titles.length; ++column)
+                                cells.push({row: row, column: column + 1,
+                                            badge: rows[row].badges[column],
+                                            title: rows[row].titles[column]})
+                        return cells
+                    }
 
-                        required property var modelData
+                    Layout.fillWidth: true
+                    Layout.margins: ThemeMetrics.spacingXxl
+                    columnSpacing: OnboardingTheme.keyRowSpacing
+                    rowSpacing: ThemeMetrics.spacingL
 
-                        spacing: OnboardingTheme.keyRowSpacing
+                    Repeater {
+                        model: page.viewModel.keyRows
 
-                        // The key as the Shortcut pane draws it.
+                        // The key as the Shortcut pane draws it, at the sheet's 32.
                         KeycapView {
+                            required property var modelData
+                            required property int index
+
+                            Layout.row: index
+                            Layout.column: 0
                             dark: OnboardingTheme.dark
-                            caps: [keyRow.modelData.key]
-                            spoken: keyRow.modelData.key
+                            capHeight: OnboardingTheme.sheetKeycap
+                            labelSize: OnboardingTheme.sheetKeycapFont
+                            caps: [modelData.key]
+                            spoken: modelData.key
                         }
-                        Repeater {
-                            model: keyRow.modelData.titles.length
+                    }
+                    Repeater {
+                        model: keyGrid.actionCells
 
-                            RowLayout {
-                                id: keyAction
+                        RowLayout {
+                            id: keyAction
 
-                                required property int index
+                            required property var modelData
 
-                                spacing: OnboardingTheme.keyActionSpacing
+                            Layout.row: modelData.row
+                            Layout.column: modelData.column
+                            spacing: OnboardingTheme.keyActionSpacing
 
-                                Badge {
-                                    label: keyRow.modelData.badges[keyAction.index]
-                                }
-                                Text {
-                                    text: keyRow.modelData.titles[keyAction.index]
-                                    textFormat: Text.PlainText
-                                    font.pixelSize: ThemeType.fontBody
-                                    font.weight: Font.Medium
-                                    color: OnboardingTheme.textPrimary
-                                }
+                            Badge {
+                                label: keyAction.modelData.badge
+                            }
+                            ActionTitle {
+                                text: keyAction.modelData.title
                             }
                         }
                     }
@@ -144,8 +184,14 @@ Item {
                     implicitHeight: ThemeMetrics.spacingHairline
                     color: OnboardingTheme.separator
                 }
+                // The key combinations: up to three columns, 12 apart, 10 between rows, 16 in at
+                // the sides and 12 above and below.
                 GridLayout {
                     Layout.fillWidth: true
+                    Layout.leftMargin: ThemeMetrics.spacingXxl
+                    Layout.rightMargin: ThemeMetrics.spacingXxl
+                    Layout.topMargin: ThemeMetrics.spacingXl
+                    Layout.bottomMargin: ThemeMetrics.spacingXl
                     visible: page.viewModel.combos.length > 0
                     columns: Math.min(3, Math.max(1, page.viewModel.combos.length))
                     columnSpacing: ThemeMetrics.spacingXl
@@ -160,21 +206,19 @@ Item {
                             required property var modelData
 
                             Layout.fillWidth: true
+                            Layout.minimumWidth: ThemeMetrics.spacingL
+                            Layout.preferredWidth: 1
                             spacing: ThemeMetrics.spacingM
 
                             KeycapView {
                                 dark: OnboardingTheme.dark
+                                small: true
                                 caps: comboCell.modelData.keycaps
                                 spoken: comboCell.modelData.text
                             }
-                            Text {
+                            ActionTitle {
                                 Layout.fillWidth: true
                                 text: comboCell.modelData.title
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: ThemeType.fontBody
-                                font.weight: Font.Medium
-                                color: OnboardingTheme.textPrimary
                             }
                         }
                     }

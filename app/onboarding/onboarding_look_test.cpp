@@ -10,11 +10,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 #include <memory>
 
 #include "app/onboarding/onboarding_view_model.h"
 #include "app/testing/registered_view_test.h"
 #include "platform/testing/event_wait.h"
+#include "ui/testing/item_values.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
@@ -102,6 +104,64 @@ TEST_F(OnboardingLookTest, TheOpenedOptionalSectionScrollsIntoSightWithItsScroll
     auto* handle = bars.front()->property("contentItem").value<QQuickItem*>();
     ASSERT_NE(handle, nullptr);
     EXPECT_GT(handle->opacity(), 0) << "the page scrolled with its scroll bar hidden";
+}
+
+// The ready step's sheet of keys: a grid of each key's cap, 32 high, and its actions in columns
+// 18 after it; the key combinations in caps 19 high; the check mark white on its green disc.
+TEST_F(OnboardingLookTest, TheKeySheetIsAGridOfLargeCapsOverTheCombinationsSmallOnes) {
+    auto ready = load("OnboardingView-ready");
+    ASSERT_NE(ready, nullptr);
+    QQuickItem* content = ready->window().contentItem();
+    const auto capRows = shownItems(content, "KeycapView");
+    const auto capOf = [](QQuickItem* row) -> QQuickItem* {
+        for (QQuickItem* cap : row ? row->childItems() : QList<QQuickItem*>{})
+            if (cap->isVisible() && cap->inherits("QQuickRectangle"))
+                return cap;
+        return nullptr;
+    };
+    QQuickItem* keyRow = nullptr;
+    QQuickItem* comboRow = nullptr;
+    for (QQuickItem* row : capRows)
+        (row->property("small").toBool() ? comboRow : keyRow) = row;
+    // The action after the key: the grid's cell in the key's row, next column.
+    QQuickItem* action = nullptr;
+    if (keyRow)
+        for (QQuickItem* cell : keyRow->parentItem()->childItems())
+            if (cell != keyRow && cell->isVisible() && cell->inherits("QQuickRowLayout") &&
+                std::abs(cell->y() + cell->height() / 2 - keyRow->y() - keyRow->height() / 2) < 1 &&
+                (!action || cell->x() < action->x()))
+                action = cell;
+    // The check on its disc: the mark in a rectangle.
+    QQuickItem* mark = korvane::testing::shownItem(content, "SymbolIcon", [](QQuickItem* icon) {
+        return icon->property("symbol").toString() == QStringLiteral("checkmark") &&
+               icon->parentItem()->inherits("QQuickRectangle");
+    });
+    QQuickItem* disc = mark ? mark->parentItem() : nullptr;
+    korvane::testing::expectItemValues({
+        {"a key's cap is 32 high",
+         [&] { return korvane::testing::valueOf(capOf(keyRow), "height"); }, 32},
+        {"its first action stands 18 after it",
+         [&] {
+             return action ? QVariant(action->x() - keyRow->x() - keyRow->width()) : QVariant();
+         },
+         18},
+        {"a key combination's caps are 19 high",
+         [&] { return korvane::testing::valueOf(capOf(comboRow), "height"); }, 19},
+        {"the check's mark is white",
+         [&] { return korvane::testing::valueOf(mark, "color").value<QColor>().name(); },
+         QStringLiteral("#ffffff")},
+        {"on a round disc 50 across",
+         [&] {
+             return disc ? QVariantList{disc->width(), disc->property("radius")} : QVariant();
+         },
+         QVariantList{50, 25}},
+        {"in green",
+         [&] {
+             const QColor fill = korvane::testing::valueOf(disc, "color").value<QColor>();
+             return fill.green() > fill.red() && fill.green() > fill.blue();
+         },
+         true},
+    });
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A shortcut's key caps as each window draws them, loaded as the program draws them over the sims:
-// one look (KeycapView) wherever a shortcut is shown, its caps of one size in a view, their labels
+// one look (KeycapView) wherever a shortcut is shown, the caps of a row of one size, their labels
 // whole at a readable size, each cap inside what holds it. The Quick Controls page drew caps of
 // three sizes in one row, shrunk to 6 pixels and cut ("Right …"); the first-run steps stacked
 // "Ctrl" over a 7-pixel "right"; the ask bar ran "Right Ctrl Hold" into one dark label. The
@@ -75,10 +75,10 @@ TEST_F(KeycapViewsTest, EveryShortcutIsOneRowOfWholeCapsOfOneSize) {
         // A page that fades in is measured once it has.
         ASSERT_TRUE(processEventsUntil([&] { return shownOpacity(rows.front()) > 0.3; }));
         const QRectF window = inScene(*root);
-        std::set<double> heights;
-        std::set<int> fonts;
         std::set<std::string> seen;
         for (QQuickItem* row : rows) {
+            std::set<double> heights;
+            std::set<int> fonts;
             std::string caps;
             for (QQuickItem* cap : capsOf(row)) {
                 const auto labels = shownItems(cap, "QQuickText");
@@ -104,9 +104,9 @@ TEST_F(KeycapViewsTest, EveryShortcutIsOneRowOfWholeCapsOfOneSize) {
                     }
             }
             seen.insert(caps);
+            EXPECT_LE(heights.size(), 1u) << caps << ": caps of several sizes";
+            EXPECT_LE(fonts.size(), 1u) << caps << ": labels of several sizes";
         }
-        EXPECT_EQ(heights.size(), 1u) << "caps of several sizes";
-        EXPECT_EQ(fonts.size(), 1u) << "labels of several sizes";
         for (const std::string& caps : c.shown)
             EXPECT_TRUE(seen.contains(caps)) << caps << " is not shown whole";
     }

@@ -172,7 +172,9 @@ TEST_F(PictureDataTest, FolderRowsNameTheUsersFolders) {
             for (const QVariant& row : section.toMap().value(QStringLiteral("rows")).toList())
                 if (row.toMap().value(QStringLiteral("id")).toString() == QStringLiteral("folder"))
                     folder = row.toMap().value(QStringLiteral("text")).toString();
-        EXPECT_TRUE(folder.startsWith(QStringLiteral("~/"))) << folder.toStdString();
+        // The folder as the file manager names it: its own name, no path.
+        EXPECT_FALSE(folder.isEmpty());
+        EXPECT_FALSE(folder.contains(QLatin1Char('/'))) << folder.toStdString();
     }
 }
 

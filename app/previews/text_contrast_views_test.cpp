@@ -87,6 +87,7 @@ TEST_F(TextContrastViewsTest, TextsStandOutFromWhatTheyStandOn) {
         {"RecordingHUDView", "", true},
         {"RecordingHUDViewTranslation", "", true},
         {"RecordingHUDViewMessage", "", true},
+        {"RecordingHUDViewLongMessage", "", true},
         {"OnboardingFilm-translateSelection-dark", "Could you send me", false},
         {"OnboardingFilm-translateSelection-1", "Could you send me", false},
         {"OnboardingFilm-translateSelection-dark", "Hold", false},

@@ -32,6 +32,7 @@
 #include "platform/testing/pasted_clipboards.h"
 #include "ui/testing/catalogue_watch.h"
 #include "ui/testing/event_loop_watch.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/still_window.h"
 #include "ui/testing/test_application.h"
 #include "ui/text/text_bound.h"
@@ -1240,13 +1241,15 @@ struct ReadControl {
     QAccessible::Role role;
     QString name;
     QAccessible::State state;
+    QString description;
 };
 
 // Every object of the accessibility tree below `node`, depth first.
 void readControls(QAccessibleInterface* node, std::vector<ReadControl>& found, int depth = 0) {
     if (!node || depth > 64)
         return;
-    found.push_back({node->role(), node->text(QAccessible::Name), node->state()});
+    found.push_back({node->role(), node->text(QAccessible::Name), node->state(),
+                     node->text(QAccessible::Description)});
     for (int i = 0; i < node->childCount(); ++i)
         readControls(node->child(i), found, depth + 1);
 }
@@ -1285,29 +1288,26 @@ TEST_F(ViewsSmokeTest, TheScreenSharingEyeIsACheckableToggle) {
     }
 }
 
-// Each watched folder's Remove button reaches a screen reader under its folder's name, while its
-// shown text stays "Remove".
-TEST_F(ViewsSmokeTest, EachFoldersRemoveButtonIsNamedByItsFolder) {
+// Each watched folder's Remove button, the borderless minus, reaches a screen reader as "Remove"
+// described by its folder's name.
+TEST_F(ViewsSmokeTest, EachFoldersRemoveButtonIsDescribedByItsFolder) {
     auto loaded = load("DownloadsSettingsView-folders");
     ASSERT_TRUE(loaded) << loaded.error().message;
     QQuickWindow& window = (*loaded)->window();
     ASSERT_TRUE(showActive(window));
     std::set<QString> removes;
     for (const ReadControl& control : readControlsOf(window)) {
-        if (control.role == QAccessible::Button &&
-            control.name.startsWith(QStringLiteral("Remove")))
-            removes.insert(control.name);
+        if (control.role == QAccessible::Button && control.name == QStringLiteral("Remove"))
+            removes.insert(control.description);
     }
-    EXPECT_EQ(removes, (std::set<QString>{QStringLiteral("Remove Downloads"),
-                                          QStringLiteral("Remove Desktop"),
-                                          QStringLiteral("Remove incoming")}));
-    int shownRemoves = 0;
+    EXPECT_EQ(removes, (std::set<QString>{QStringLiteral("Downloads"), QStringLiteral("Desktop"),
+                                          QStringLiteral("incoming")}));
+    int minusButtons = 0;
     for (QQuickItem* item : itemsUnder(window.contentItem())) {
-        if (item->inherits("QQuickAbstractButton") &&
-            item->property("text").toString() == QStringLiteral("Remove"))
-            ++shownRemoves;
+        if (korvane::testing::isOfType(item, "SettingsRemoveButton"))
+            ++minusButtons;
     }
-    EXPECT_EQ(shownRemoves, 3) << "the buttons' shown text is Remove";
+    EXPECT_EQ(minusButtons, 3) << "each folder ends in the minus button";
 }
 
 }  // namespace

@@ -536,6 +536,10 @@ IslandServices ProgramIslandServices::services(AppSettings& settings, DictationI
     made.listeningAppIcon = [&applications = set.applications](const std::string& program) {
         return programEntryIcon(applications, program);
     };
+    made.applicationIcon = [&applications = set.applications](const std::string& desktopEntry) {
+        const auto entry = applications.entry(desktopEntry);
+        return entry ? entry->icon : std::string();
+    };
     return made;
 }
 

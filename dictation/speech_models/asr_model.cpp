@@ -62,8 +62,8 @@ std::vector<ASRModel> makeSpeechModelCatalogue() {
     models.push_back({
         .id = "nemotron-multilingual-0.6b-2240ms",
         .engine = ModelEngine::nemotronMultilingual,
-        .name = "NVIDIA Nemotron 3.5 Streaming 0.6B",
-        .vendor = "NVIDIA",
+        .name = "Nvidia Nemotron 3.5 Streaming 0.6B",
+        .vendor = "Nvidia",
         .detail = localizable("ASRModel",
                               "NVIDIA's newest-generation streaming ASR with automatic language "
                               "detection and strong accuracy across 100+ languages."),
@@ -157,7 +157,7 @@ const std::vector<RetiredASRModel>& RetiredASRModel::all() {
     static const std::vector<RetiredASRModel> retired{
         {"qwen3-asr-0.6b-int8", "Qwen3-ASR 0.6B INT8", std::string(kSystemSpeechModelID),
          "qwen3-asr-0.6b"},
-        {"parakeet-tdt-0.6b-v3-int8", "NVIDIA Parakeet TDT 0.6B V3 INT8",
+        {"parakeet-tdt-0.6b-v3-int8", "Nvidia Parakeet Tdt 0.6B V3 INT8",
          "parakeet-ultra-0.6b-int8", "parakeet-tdt-0.6b-v3"},
     };
     return retired;

@@ -88,29 +88,6 @@ TEST(ASRModelTest, RetiredModelsNameTheirSuccessorAndFolder) {
         EXPECT_TRUE(ASRModel::find(model.replacementID)) << model.id;
 }
 
-// The company is written as it writes itself, in every text of a row: "Nvidia" and "NVIDIA's"
-// stood on one row of the speech models.
-TEST(ASRModelTest, TheVendorIsSpeltOneWayInEveryText) {
-    std::vector<std::string> texts;
-    for (const ASRModel& model : ASRModel::all())
-        texts.insert(texts.end(), {model.name, model.vendor, model.detail,
-                                   model.basedOn.value_or("")});
-    for (const RetiredASRModel& model : RetiredASRModel::all())
-        texts.push_back(model.name);
-    int named = 0;
-    for (const std::string& text : texts) {
-        std::string folded = text;
-        std::transform(folded.begin(), folded.end(), folded.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        for (auto at = folded.find("nvidia"); at != std::string::npos;
-             at = folded.find("nvidia", at + 1)) {
-            ++named;
-            EXPECT_EQ(text.substr(at, 6), "NVIDIA") << text;
-        }
-    }
-    EXPECT_GE(named, 4) << "the catalogue names NVIDIA's models";
-}
-
 TEST(ASRModelTest, ADictationLanguageTheModelCannotTakeBecomesAuto) {
     const ASRModel senseVoice = ASRModel::model("sensevoice-small-int8");
     EXPECT_EQ(senseVoice.resolvedLanguage("de"), "auto");

@@ -153,7 +153,7 @@ TEST_F(IslandToolActionsTest, KeepAwakeMessageFollowsOutcomeAndShowingAsActive) 
         {KeepAwakeDuration::twoHours, false, true, true, "Showing you as active for 2 hrs"},
         {KeepAwakeDuration::untilStopped, false, true, true, "Showing you as active"},
         {KeepAwakeDuration::oneHour, false, true, false,
-         "Korvane needs Accessibility to show you as active"},
+         "Korvane can't show you as active: this desktop doesn't let it move the pointer"},
         {KeepAwakeDuration::oneHour, true, true, true, "Couldn't keep this computer awake"},
     };
     for (const auto& row : cases) {
@@ -184,7 +184,8 @@ TEST_F(IslandToolActionsTest, StayActiveStoresTheChoiceAndReportsIt) {
     keepAwake.accessibilityGranted = false;
     actions.stayActive(true);
     EXPECT_EQ(keepAwake.started.size(), 1u);
-    EXPECT_EQ(toast(), "Korvane needs Accessibility to show you as active");
+    EXPECT_EQ(toast(),
+              "Korvane can't show you as active: this desktop doesn't let it move the pointer");
 }
 
 TEST_F(IslandToolActionsTest, KeyboardLockToolLocksOneMinuteThenUnlocks) {

@@ -109,6 +109,7 @@ void MediaPlayerNowPlayingService::playersChanged(const std::string& busName) {
     const platform::MediaPlayer& player = *findPlayer(listed, *chosen);
     playerName.set(player.identity);
     offersPlaylists.set(player.hasPlaylists);
+    playerDesktopEntry.set(player.desktopEntry);
     if (*chosen != followed_) {
         // Another player now, or the first one started: what it reported so far, then all of it.
         followed_ = *chosen;
@@ -194,6 +195,7 @@ void MediaPlayerNowPlayingService::musicQuit() {
     clearSong();
     playerName.set({});
     offersPlaylists.set(false);
+    playerDesktopEntry.set({});
     isLive.set(false);
 }
 

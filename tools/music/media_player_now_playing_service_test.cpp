@@ -116,7 +116,9 @@ TEST_F(MediaPlayerNowPlayingServiceTest, AStopWithoutASongClearsItAndAQuitEndsLi
     EXPECT_EQ(service.clock.get(), PlaybackClock::idle());
 
     players.report(kName, song("Two", "Playing", 10));
+    EXPECT_EQ(service.playerDesktopEntry.get(), "rhythmbox");
     players.quit(kName);
+    EXPECT_EQ(service.playerDesktopEntry.get(), "") << "a player that quit names no entry";
     EXPECT_FALSE(service.isMusicRunning.get());
     EXPECT_FALSE(service.isLive.get());
     EXPECT_EQ(service.track.get(), std::nullopt);
@@ -247,6 +249,7 @@ TEST_F(MediaPlayerNowPlayingServiceTest, FollowsTheChosenPlayerElseThePlayingOne
     EXPECT_EQ(service.followedPlayer(), "org.mpris.MediaPlayer2.vlc");
     EXPECT_EQ(service.track.get()->title, "Video");
     EXPECT_EQ(service.playerName.get(), "vlc");
+    EXPECT_EQ(service.playerDesktopEntry.get(), "vlc");
 
     preferred = "rhythmbox";
     players.report(kName, song("Paused Song", "Paused", 10));

@@ -38,9 +38,11 @@ public:
     Observable<bool> shuffle{false};
     Observable<RepeatMode> repeatMode{RepeatMode::off};
     Observable<int> volume{50};  // the player's own volume, 0 to 100
-    // Whether a music player runs on the desktop, and the name it gives itself.
+    // Whether a music player runs on the desktop, the name it gives itself and its desktop entry
+    // id ("org.gnome.Rhythmbox3"; empty when it names none).
     Observable<bool> isMusicRunning{false};
     Observable<std::string> playerName;
+    Observable<std::string> playerDesktopEntry;
     // The song's artwork with its accent colour; none while loading, without one, or no song.
     Observable<std::shared_ptr<const NowPlayingArtwork>> artwork;
     // The synced lyrics of the song, and whether the user agreed to look them up.

@@ -1,4 +1,7 @@
-// A borderless minus button that removes the row it stands in; `removed` asks the page to remove.
+// A borderless minus button that removes the row it stands in: "minus.circle.fill" in the
+// secondary colour, greyed while disabled, "Remove" as its tip and accessible name, and `subject`
+// (what the row lists) as its accessible description, so that a screen reader tells the rows'
+// buttons apart; `removed` asks the page to remove.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Ui
@@ -6,11 +9,14 @@ import Korvane.Ui
 ToolButton {
     id: button
 
+    property string subject
+
     signal removed
 
     flat: true
     padding: ThemeMetrics.spacingXxs
     Accessible.name: qsTr("Remove")
+    Accessible.description: subject
     Accessible.onPressAction: button.removed()
     onClicked: button.removed()
 

@@ -147,8 +147,8 @@ std::unique_ptr<QObject> transcriptPreview(const platform::PlatformPorts& ports,
         missing.isScreenshotPlaceholder = true;
         lines.push_back(missing);
         coordinator.statusMessage.set(
-            "The on-device model can't see screenshots, so none was taken. Describe what's on the "
-            "screen in your question instead.");
+            "The on-device model can't see screenshots. Pick a vision-capable remote model for "
+            "the assistant in Settings.");
     }
     coordinator.utterances.set(std::move(lines));
     if (kind == TranscriptPreview::listening) {

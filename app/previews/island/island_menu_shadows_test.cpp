@@ -1,6 +1,6 @@
-// The island's menus as the program draws them over their pages: the clip menu, a download's menu
-// and the wallpaper's placement menu each cast the pop-out cards' shadow, black at 50 %, blurred by
-// 12 and 6 points down, under the whole of their panel.
+// The island's menus as the program draws them over their pages: the clip menu, a download's
+// menu, the wallpaper's placement menu and a pinned app's menu each cast the pop-out cards' shadow,
+// black at 50 %, blurred by 12 and 6 points down, under the whole of their panel.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ using IslandMenuShadowsTest = RegisteredViewTest;
 
 TEST_F(IslandMenuShadowsTest, EachMenuCastsThePopoutShadowUnderItsPanel) {
     for (const char* name : {"IslandClipboardPage-menu", "IslandDownloadsPage-menu-list",
-                             "IslandWallpaperPage-menu-open"}) {
+                             "IslandWallpaperPage-menu-open", "IslandAppsPage-menu"}) {
         SCOPED_TRACE(name);
         auto view = load(name);
         ASSERT_NE(view, nullptr);

@@ -11,6 +11,7 @@
 #include "app/previews/island/island_view_pictures.h"
 #include "app/previews/island/picture_battery_service.h"
 #include "app/previews/island/picture_music.h"
+#include "app/previews/island/picture_timer_service.h"
 #include "app/previews/island/wallpaper/picture_wallpaper_service.h"
 #include "app/previews/preview_app_icon.h"
 #include "core/localized.h"
@@ -21,8 +22,8 @@
 #include "island/views/dictation/island_dictation_view_model.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "island/views/shell/island_content_view_model.h"
-#include "island/views/shell/stand_in/island_stand_in_ridud_view_model.h"
 #include "island/views/shell/island_view_model.h"
+#include "island/views/shell/stand_in/island_stand_in_ridud_view_model.h"
 #include "meetings/countdown/desktop_meeting_countdown_controller.h"
 #include "platform/platform_ports.h"
 #include "settings/app_settings.h"
@@ -58,7 +59,8 @@ public:
         : settings(ports.defaults.standard(),
                    AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}),
           meetingCountdown(MeetingCountdownEnvironment{
-              ports.mainQueue, ports.screens, ports.desktopAppearance, ports.systemEvents, {}}) {
+              ports.mainQueue, ports.screens, ports.desktopAppearance, ports.systemEvents, {}}),
+          timer(ports.mainQueue.clock().now()) {
         meetingCountdown.joinURL = "https://meet.example.com/weekly-design-review";
         meetingCountdown.state.set(
             MeetingCountdownView::State::counting("Weekly design review", 42, 60));
@@ -66,6 +68,8 @@ public:
 
     AppSettings settings;
     DesktopMeetingCountdownController meetingCountdown;
+    // The timer the toast says was started: five minutes, 125 seconds of it left.
+    PictureTimerService timer;
 };
 
 // The island's root view in one presentation at one position, over a model of its own.
@@ -128,11 +132,14 @@ std::unique_ptr<QObject> islandInPresentation(const platform::PlatformPorts& por
     // The peek's song: a peek of the player shows what it plays.
     static PictureMusic music;
     const bool peeking = shown.presentation == IslandPresentation::peek;
+    surroundings->timer.countdown.set(Countdown{
+        300, 300, Countdown::Running{surroundings->timer.now + std::chrono::seconds(125)}});
     auto viewModel = std::make_unique<IslandViewModel>(
         *model, IslandViewParts{.battery = &battery,
                                 .settings = &settings,
                                 .meetingCountdown = &surroundings->meetingCountdown,
-                                .nowPlaying = peeking ? &music : nullptr});
+                                .nowPlaying = peeking ? &music : nullptr,
+                                .timer = &surroundings->timer});
     IslandActivity activity;
     if (shown.wideDictation) {
         activity.dictationPhase = DictationIndicator::Phase::Kind::recording;
@@ -280,7 +287,7 @@ void registerIslandViews(ViewRegistry& registry) {
          false},
         {"expanded", IslandPresentation::expanded, IslandTab::timer, false, false, false, true,
          false},
-        {"expanded-meeting", IslandPresentation::expanded, IslandTab::reminders, false, true, true,
+        {"expanded-meeting", IslandPresentation::expanded, IslandTab::battery, false, true, true,
          false, false},
         {"notice", IslandPresentation::notice, IslandTab::home, false, false, false, false, false},
         {"notice-row", IslandPresentation::notice, IslandTab::home, false, false, false, false,

@@ -123,11 +123,10 @@ SettingsForm {
                     font.pixelSize: ThemeType.fontBody
                     color: ThemeColours.textSecondary
                 }
-                PushButton {
-                    text: qsTr("Remove")
-                    Accessible.name: qsTr("Remove %1").arg(folderRow.modelData.name)
+                SettingsRemoveButton {
+                    subject: folderRow.modelData.name
                     enabled: folderRow.modelData.removable
-                    onClicked: page.viewModel.removeFolder(folderRow.modelData.path)
+                    onRemoved: page.viewModel.removeFolder(folderRow.modelData.path)
                 }
             }
         }

@@ -160,6 +160,7 @@ SettingsForm {
             }
             PushButton {
                 text: qsTr("Add Model")
+                icon.source: "image://symbol/plus/" + ThemeColours.textPrimary.toString().substring(1)
                 Accessible.name: qsTr("Add Model")
                 onClicked: page.viewModel.addModel()
             }

@@ -1,7 +1,7 @@
 // The General pane of the settings window: the interface language (a change asks whether to
 // relaunch), starting Korvane at login and its version, and the system permissions it needs, each
 // with its state, what it needs on this desktop and, while it does not work, the button its view
-// model names ("Grant", "Check" or "Try Again").
+// model names ("Allow", "Check" or "Try Again").
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick

@@ -134,9 +134,9 @@ std::string missingNote(AppPermission permission, const std::string& calendarFol
 }
 
 // The row's button, which asks for the permission in its own way and reads the rows again:
-// "Grant" ("Grant Calendar") where the user gives something, "Check" ("Check System Audio")
-// where Korvane has not looked yet, "Try Again" ("Try Notifications Again") where what it needs
-// was missing.
+// "Allow" ("Allow Calendar") where the user gives something, as the first run asks it, "Check"
+// ("Check System Audio") where Korvane has not looked yet, "Try Again" ("Try Notifications Again")
+// where what it needs was missing.
 void offerButton(PermissionRowData& row, const char* title, const char* spokenName,
                  const std::string& titleText) {
     row.offersGrant = true;
@@ -194,9 +194,9 @@ void describeStatus(PermissionRowData& row, AppPermission permission, Permission
                     break;
                 case Giver::microphone:
                 case Giver::calendars:
-                    label = localized("GeneralSettings", "Not Granted");
-                    offerButton(row, localizable("GeneralSettings", "Grant"),
-                                localizable("GeneralSettings", "Grant {}"), titleText);
+                    label = localized("GeneralSettings", "Not Allowed");
+                    offerButton(row, localizable("GeneralSettings", "Allow"),
+                                localizable("GeneralSettings", "Allow {}"), titleText);
                     break;
             }
             break;

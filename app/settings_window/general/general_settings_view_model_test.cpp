@@ -112,7 +112,7 @@ TEST_F(GeneralSettingsViewModelTest, ARefreshSetsTheSwitchToTheLoginItemsRealSta
 // the output and the calendars their folder. Where something is missing the button looks again;
 // the rows had said "Granted" of grants this desktop has none of.
 TEST_F(GeneralSettingsViewModelTest, RowsSayWhatWorksHereAndWhatTheButtonCanDo) {
-    EXPECT_EQ(row("microphone").statusLabel, "Not Granted") << "nothing read before a refresh";
+    EXPECT_EQ(row("microphone").statusLabel, "Not Allowed") << "nothing read before a refresh";
     EXPECT_EQ(row("notifications").statusLabel, "Not Checked") << "nothing read before a refresh";
     EXPECT_EQ(page->permissions().size(), 6) << "the clipboard is never asked about here";
     constexpr const char* kBySession =
@@ -167,8 +167,8 @@ TEST_F(GeneralSettingsViewModelTest, RowsSayWhatWorksHereAndWhatTheButtonCanDo) 
          .outputMonitored = std::nullopt,
          .rows =
              {
-                 {"calendar", "Not Granted", GeneralSettingsViewModel::NotGranted, "",
-                  "Grant Calendar"},
+                 {"calendar", "Not Allowed", GeneralSettingsViewModel::NotGranted, "",
+                  "Allow Calendar"},
                  {"systemAudio", "Not Checked", GeneralSettingsViewModel::NotGranted, "",
                   "Check System Audio"},
              }},

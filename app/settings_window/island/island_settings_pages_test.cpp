@@ -5,6 +5,7 @@
 #include "app/settings_window/island/alerts/island_alerts_settings_page.h"
 #include "app/settings_window/island/clipboard/island_clipboard_settings_page.h"
 #include "app/settings_window/island/color_picker/island_color_picker_settings_page.h"
+#include "app/settings_window/island/form/island_settings_paths.h"
 #include "app/settings_window/island/home/island_home_settings_page.h"
 #include "app/settings_window/island/keep_awake/island_keep_awake_settings_page.h"
 #include "app/settings_window/island/live_activities/island_live_activities_settings_page.h"
@@ -12,6 +13,7 @@
 #include "app/settings_window/island/notifications/island_notifications_settings_page.h"
 #include "app/settings_window/island/reminders/island_reminders_settings_page.h"
 #include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
+#include "app/settings_window/island/screenshots/island_screenshots_settings_page.h"
 #include "app/settings_window/island/testing/island_settings_rig.h"
 #include "app/settings_window/island/wallpaper/island_wallpaper_settings_page.h"
 #include "platform/testing/pasted_clipboards.h"
@@ -275,21 +277,57 @@ TEST(IslandSettingsPagesTest, HomeShowsSwitchedOffWidgetsAndResetsToTheStandardA
     EXPECT_EQ(rowOf(page, "calendar").button, "Connect Calendar");
 }
 
+// A folder row names its folder as the file manager does, its last name, and is greyed with the
+// switch that saves into it.
+TEST(IslandSettingsPagesTest, FolderRowsNameTheirFolderAsTheFileManagerDoes) {
+    const struct {
+        const char* path;
+        const char* name;
+    } names[] = {
+        {"/home/ana/Pictures/Shots", "Shots"},
+        {"/home/ana/Desktop/", "Desktop"},
+        {"/", "/"},
+        {"//", "/"},
+        {"Movies", "Movies"},
+        {"", ""},
+    };
+    for (const auto& c : names)
+        EXPECT_EQ(folderDisplayName(c.path), c.name) << c.path;
+
+    IslandSettingsRig rig({{"screenshotFolder", std::string("/home/ana/Pictures/Shots")},
+                           {"screenshotSavesToFolder", false},
+                           {"screenRecordingFolder", std::string("/home/ana/Movies")}});
+    auto shots = rig.host<IslandScreenshotsSettingsPage>();
+    EXPECT_EQ(rowOf(shots, "folder").kind, SettingsFormRowKind::folder);
+    EXPECT_EQ(rowOf(shots, "folder").text, "Shots");
+    EXPECT_FALSE(rowOf(shots, "folder").enabled);
+    auto recordings = rig.host<IslandScreenRecordingSettingsPage>();
+    EXPECT_EQ(rowOf(recordings, "folder").kind, SettingsFormRowKind::folder);
+    EXPECT_EQ(rowOf(recordings, "folder").text, "Movies");
+    EXPECT_TRUE(rowOf(recordings, "folder").enabled);
+}
+
 TEST(IslandSettingsPagesTest, RemindersHiddenListsAreStoredSortedAndReadOnlyListsAreNotOffered) {
     EXPECT_EQ(withListShown({}, "B", false), (std::vector<std::string>{"B"}));
     EXPECT_EQ(withListShown({"B"}, "A", false), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(withListShown({"A", "B"}, "A", true), (std::vector<std::string>{"B"}));
     EXPECT_EQ(withListShown({"B", "B"}, "B", false), (std::vector<std::string>{"B"}));
     IslandSettingsRig rig;
+    std::vector<SettingsPane> opened;
+    rig.services.openPane = [&](SettingsPane pane) { opened.push_back(pane); };
     auto page = rig.host<IslandRemindersSettingsPage>();
     // Without the service: "Connect to Reminders", no lists, the other sections working.
     EXPECT_EQ(rowOf(page, "access").button, "Connect to Reminders");
     EXPECT_FALSE(hasRow(page, "newRemindersGoTo"));
-    // The shortcut is set here as on the Shortcut pane, by its own row; it reads as every running
-    // text writes it.
-    EXPECT_EQ(rowOf(page, "addReminder").kind, SettingsFormRowKind::shortcut);
-    EXPECT_EQ(rowOf(page, "addReminder").shortcut, ShortcutOwner::Kind::reminder);
+    // The shortcut reads here as every running text writes it; Change… opens the Shortcut pane.
+    EXPECT_EQ(rowOf(page, "addReminder").kind, SettingsFormRowKind::value);
     EXPECT_EQ(rowOf(page, "addReminder").text, "Ctrl+Alt+Super+R");
+    EXPECT_EQ(rowOf(page, "addReminder").button, "Change…");
+    page.press("addReminder");
+    EXPECT_EQ(opened, std::vector<SettingsPane>{SettingsPane::shortcut});
+    // The phrases: labels after the opening quote, without quotation marks of their own.
+    EXPECT_EQ(rowOf(page, "phrases").symbol, "quote.opening");
+    EXPECT_EQ(rowOf(page, "phrases").choices.front(), "Call Mia tomorrow at 5");
     rig.settings.remindersAlertOnRidud.set(false);
     EXPECT_FALSE(rowOf(page, "playSound").enabled);
     rig.settings.reminderShortcut.set(std::nullopt);

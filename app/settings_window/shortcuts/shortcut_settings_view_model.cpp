@@ -124,9 +124,9 @@ std::vector<FeatureSection> featureSections() {
                localizable("ShortcutSettings",
                            "Press to pick a color from anywhere on the screen."),
                localizable("ShortcutSettings",
-                           "Puts up the magnifier wherever you are — click a pixel to copy its "
-                           "color, or press Esc. It's the way to pick a color from a menu that's "
-                           "open: clicking the Island would close it."),
+                           "Turns the pointer into a crosshair wherever you are — click a pixel "
+                           "to copy its color, or press Esc. It's the way to pick a color from a "
+                           "menu that's open: clicking the Island would close it."),
                localizable("ShortcutSettings", "Press to pick a color.")},
               suggestedCombo(8, "C", {option, shift, command})},
          }},

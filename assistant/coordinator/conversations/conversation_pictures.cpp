@@ -22,19 +22,12 @@ namespace korvane {
 
 namespace {
 
-// What the user can do about a screenshot the on-device model cannot see: where the panel's model
-// menu offers a remote model for the mode, pick one there; else say in words what the screen
-// shows.
-std::string onDeviceScreenshotNotice(const AppSettings& settings, AssistantMode mode) {
-    if (mode == AssistantMode::liveAnswers && !settings.remoteModels.get().empty()) {
-        return localized("AssistantCoordinator",
-                         "The on-device model can't see screenshots, so none was taken. To ask "
-                         "about the screen, pick a remote model that reads images in the model "
-                         "menu at the top of the panel.");
-    }
+// What the user can do about a screenshot the on-device model cannot see: pick a remote model
+// that reads pictures for the assistant in the settings window.
+std::string onDeviceScreenshotNotice() {
     return localized("AssistantCoordinator",
-                     "The on-device model can't see screenshots, so none was taken. Describe "
-                     "what's on the screen in your question instead.");
+                     "The on-device model can't see screenshots. Pick a vision-capable remote "
+                     "model for the assistant in Settings.");
 }
 
 }  // namespace
@@ -48,8 +41,7 @@ void ConversationPictures::captureScreen(const ScreenshotTarget& target) {
     const PolishEngineChoice engine = PolishEngineChoice::fromID(
         environment_.settings.assistantEngineIDFor(environment_.mode.get()));
     if (engine.isBuiltin()) {
-        environment_.statusMessage.set(
-            onDeviceScreenshotNotice(environment_.settings, environment_.mode.get()));
+        environment_.statusMessage.set(onDeviceScreenshotNotice());
         return;
     }
     environment_.isCapturingScreen.set(true);

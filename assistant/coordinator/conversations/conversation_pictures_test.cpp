@@ -5,7 +5,6 @@
 #include "assistant/testing/assistant_coordinator_fixture.h"
 #include "assistant/testing/session_jobs_fixture.h"
 #include "settings/app_settings.h"
-#include "settings/engines/remote_model.h"
 
 namespace korvane {
 namespace {
@@ -86,31 +85,20 @@ TEST_F(ConversationPicturesTest, ThePictureGoesToTheConversationShownWhenItArriv
     EXPECT_TRUE(panel->utterances.get()[0].screenshot.has_value());
 }
 
-// The refusal says what the user can do now: pick a remote model in the panel's model menu when
-// it offers one, else put the screen into words. No text points to a window the program lacks.
+// The refusal says what the user can do: pick a remote model that reads pictures for the
+// assistant in the settings window, which has one; nothing is grabbed.
 TEST_F(ConversationPicturesTest, TheOnDeviceEngineRefusesBeforeAnythingIsGrabbed) {
     settings.assistantEngineID.set("builtin");
-    const std::string inWords =
-        "The on-device model can't see screenshots, so none was taken. Describe what's on the "
-        "screen in your question instead.";
+    const std::string refusal =
+        "The on-device model can't see screenshots. Pick a vision-capable remote model for the "
+        "assistant in Settings.";
     const auto panel = make(Kind::panel);
     panel->captureScreen(ScreenshotTarget::screen({0, 0, 1440, 900}));
-    EXPECT_EQ(panel->statusMessage.get(), inWords);
+    EXPECT_EQ(panel->statusMessage.get(), refusal);
     EXPECT_FALSE(panel->isCapturingScreen.get());
     finishCapture();
     EXPECT_EQ(screenGrabber.grabs, 0);
     EXPECT_TRUE(panel->utterances.get().empty());
-
-    RemoteModel teamServer;
-    teamServer.id = Uuid::random();
-    teamServer.name = "Team server";
-    settings.remoteModels.set({teamServer});
-    panel->captureScreen(ScreenshotTarget::screen({0, 0, 1440, 900}));
-    EXPECT_EQ(panel->statusMessage.get(),
-              "The on-device model can't see screenshots, so none was taken. To ask about the "
-              "screen, pick a remote model that reads images in the model menu at the top of the "
-              "panel.");
-    EXPECT_EQ(screenGrabber.grabs, 0);
 }
 
 TEST_F(ConversationPicturesTest, AFailedCaptureShowsWhyAndLeavesTheConversation) {

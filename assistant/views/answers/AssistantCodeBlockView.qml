@@ -120,6 +120,8 @@ Rectangle {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: root.codeSize
                 font.family: ThemeType.monospaceFamily
+                // Code as typed: the monospaced face's ligatures would draw "-->" as one arrow.
+                font.preferShaping: false
                 color: root.primary
                 selectionColor: ThemeColours.withAlpha(root.primary, 0.3)
                 selectedTextColor: root.primary

@@ -147,13 +147,37 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: ThemeMetrics.spacingL
 
-                HeaderButton {
+                // Copy: "Copied" comes in on its spring of 0.15 s and goes on that of 0.2 s.
+                IslandButton {
                     id: copyButton
 
-                    label: root.viewModel.copied ? qsTr("Copied") : qsTr("Copy")
-                    symbol: root.viewModel.copied ? "checkmark" : "doc.on.doc"
-                    help: root.viewModel.showsPicture ? qsTr("Copy image") : qsTr("Copy code")
+                    readonly property string help: root.viewModel.showsPicture ? qsTr("Copy image")
+                                                                               : qsTr("Copy code")
+
+                    kind: IslandButtonStyle.Text
+                    HoverToolTip {
+                        control: copyButton
+                        hovering: copyButton.hovered
+                        text: copyButton.help
+                        delay: 0
+                    }
+                    Accessible.name: help
                     onClicked: root.viewModel.copy()
+                    contentItem: AssistantCopiedLook {
+                        copied: root.viewModel.copied
+                        idleText: qsTr("Copy")
+                        copiedText: qsTr("Copied")
+                        symbolSize: 10.5
+                        textSize: root.headerFont
+                        color: copyTint.color
+
+                        IslandHoverColor {
+                            id: copyTint
+
+                            resting: root.secondary
+                            hovered: root.primary
+                        }
+                    }
                 }
                 IslandButton {
                     id: openButton
@@ -197,6 +221,8 @@ Rectangle {
             textFormat: Text.RichText
             wrapMode: Text.WrapAnywhere
             font.family: ThemeType.monospaceFamily
+            // Code as typed: the monospaced face's ligatures would draw "-->" as one arrow.
+            font.preferShaping: false
             font.pixelSize: root.viewModel.codeFontSize
             color: root.primary
         }

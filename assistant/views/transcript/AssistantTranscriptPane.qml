@@ -244,7 +244,6 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: AssistantTranscriptLook.statusInsetH
             Layout.rightMargin: AssistantTranscriptLook.statusInsetH
-            Layout.topMargin: AssistantTranscriptLook.statusInsetTop
             Layout.bottomMargin: AssistantTranscriptLook.statusInsetBottom
             visible: pane.viewModel.statusMessage !== ""
             text: pane.viewModel.statusMessage

@@ -38,11 +38,10 @@ class AssistantTranscriptLook : public QObject {
     Q_PROPERTY(int placeholderFont MEMBER placeholderFont_ CONSTANT)
     Q_PROPERTY(qreal placeholderInsetH MEMBER placeholderInsetH_ CONSTANT)
     Q_PROPERTY(qreal placeholderFarSide MEMBER placeholderFarSide_ CONSTANT)
-    // The status line: 11 points, padded 12 at the sides, 8 above (clear of the list's last row)
-    // and 6 below.
+    // The status line: 11 points, padded 12 at the sides and 6 below; the list's own padding
+    // stands above it.
     Q_PROPERTY(int statusFont MEMBER statusFont_ CONSTANT)
     Q_PROPERTY(qreal statusInsetH MEMBER statusInsetH_ CONSTANT)
-    Q_PROPERTY(qreal statusInsetTop MEMBER statusInsetTop_ CONSTANT)
     Q_PROPERTY(qreal statusInsetBottom MEMBER statusInsetBottom_ CONSTANT)
     // The bottom row: padded 10 by 9, parts 8 apart, capture buttons 4 apart.
     Q_PROPERTY(qreal bottomInsetH MEMBER bottomInsetH_ CONSTANT)
@@ -79,7 +78,6 @@ private:
     qreal placeholderFarSide_ = 64;
     int statusFont_ = 11;
     qreal statusInsetH_ = 12;
-    qreal statusInsetTop_ = 8;
     qreal statusInsetBottom_ = 6;
     qreal bottomInsetH_ = 10;
     qreal bottomInsetV_ = 9;

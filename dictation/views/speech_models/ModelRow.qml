@@ -36,24 +36,49 @@ Rectangle {
             Layout.fillWidth: true
             spacing: ThemeMetrics.spacingXl
 
-            // The tile: filled with the accent while the model is active.
-            Rectangle {
-                id: tile
-
+            // The tile: while the model is active the accent's gradient, its symbol white, casting
+            // the accent at 35 % blurred by 4 and 1 point down; else the quaternary grey at 40 %.
+            Item {
                 Layout.alignment: Qt.AlignVCenter
                 implicitWidth: 36
                 implicitHeight: 36
-                radius: ThemeMetrics.radiusSmall
-                color: modelRow.row.active ? ThemeColours.activeFill : ThemeColours.quietFill
-                border.color: modelRow.row.active ? DictationTheme.activeEdge : "transparent"
-                border.width: 1
 
-                SymbolIcon {
-                    anchors.centerIn: parent
-                    symbol: modelRow.row.symbol
-                    size: 17
-                    weight: Font.Medium
-                    color: modelRow.row.active ? ThemeColours.onAccent : ThemeColours.textSecondary
+                SoftShadow {
+                    visible: modelRow.row.active
+                    x: -margin
+                    y: -margin + 1
+                    shapeWidth: tile.width
+                    shapeHeight: tile.height
+                    cornerRadius: tile.radius
+                    radius: DictationTheme.tileShadowRadius
+                    color: DictationTheme.tileShadow
+                }
+                Rectangle {
+                    id: tile
+
+                    anchors.fill: parent
+                    radius: ThemeMetrics.radiusTile
+                    color: modelRow.row.active ? ThemeColours.activeFill : DictationTheme.tileFill
+
+                    // The gradient's light, a second rounded rectangle over the plain one: a
+                    // gradient-filled rounded rectangle loses its antialiased corners in the
+                    // software renderer.
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: modelRow.row.active
+                        radius: parent.radius
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: ThemeColours.badgeLight }
+                            GradientStop { position: 1; color: "transparent" }
+                        }
+                    }
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        symbol: modelRow.row.symbol
+                        size: 17
+                        weight: Font.Medium
+                        color: modelRow.row.active ? ThemeColours.onAccent : ThemeColours.textSecondary
+                    }
                 }
             }
             ColumnLayout {
@@ -70,28 +95,33 @@ Rectangle {
                         font.weight: Font.Medium
                         color: ThemeColours.textPrimary
                     }
+                    // "Active": 6 in at the sides and 1.5 above and below, its check 3 before
+                    // the word.
                     Rectangle {
                         visible: modelRow.row.active
                         implicitWidth: badge.implicitWidth + 2 * ThemeMetrics.spacingS
-                        implicitHeight: badge.implicitHeight + 2 * ThemeMetrics.spacingXxs
+                        implicitHeight: badge.implicitHeight + 2 * DictationTheme.badgeInset
                         radius: height / 2
                         color: ThemeColours.activeFill
 
-                        RowLayout {
+                        Row {
                             id: badge
 
                             anchors.centerIn: parent
-                            spacing: ThemeMetrics.spacingXxs
+                            anchors.alignWhenCentered: false
+                            spacing: DictationTheme.badgeGap
 
                             SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
                                 symbol: "checkmark"
                                 size: 8
                                 weight: Font.Bold
                                 color: ThemeColours.onAccent
                             }
                             Text {
+                                anchors.verticalCenter: parent.verticalCenter
                                 text: qsTr("Active")
-                                font.pixelSize: ThemeType.fontCaption
+                                font.pixelSize: ThemeType.fontCaption2
                                 font.weight: Font.DemiBold
                                 color: ThemeColours.onAccent
                             }
@@ -120,8 +150,10 @@ Rectangle {
                     AbstractButton {
                         id: chip
 
-                        implicitWidth: chipContent.implicitWidth + 2 * ThemeMetrics.spacingS
-                        implicitHeight: chipContent.implicitHeight + 2 * ThemeMetrics.spacingXxs
+                        // 7 in at the sides and 2.5 above and below, the globe 3.5 before the
+                        // words.
+                        implicitWidth: chipContent.implicitWidth + 2 * DictationTheme.chipSide
+                        implicitHeight: chipContent.implicitHeight + 2 * DictationTheme.chipInset
                         HoverToolTip {
                             control: chip
                             hovering: chip.hovered
@@ -143,28 +175,32 @@ Rectangle {
 
                         background: Rectangle {
                             radius: height / 2
-                            color: ThemeColours.quietFill
+                            color: DictationTheme.tileFill
                         }
                         contentItem: Item {
                             implicitWidth: chipContent.implicitWidth
                             implicitHeight: chipContent.implicitHeight
 
-                            RowLayout {
+                            // A row, not a layout: a layout stands its items on whole pixels.
+                            Row {
                                 id: chipContent
 
                                 anchors.centerIn: parent
-                                spacing: ThemeMetrics.spacingXs
+                                anchors.alignWhenCentered: false
+                                spacing: DictationTheme.chipGap
 
                                 SymbolIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
                                     symbol: "globe"
                                     size: 9
                                     weight: Font.Medium
                                     color: ThemeColours.textSecondary
                                 }
                                 Text {
+                                    anchors.verticalCenter: parent.verticalCenter
                                     text: modelRow.row.chip
                                     textFormat: Text.PlainText
-                                    font.pixelSize: ThemeType.fontCaption
+                                    font.pixelSize: ThemeType.fontCaption2
                                     font.weight: Font.Medium
                                     color: ThemeColours.textSecondary
                                 }

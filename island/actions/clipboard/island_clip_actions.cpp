@@ -34,8 +34,9 @@ void IslandClipActions::use(const Uuid& clip, ClipUse how) {
                 actions.model_.showToast(localized("IslandClipActions", "Copied"));
                 return;
             case ClipUseOutcome::copiedNotPasted:
-                actions.model_.showToast(localized(
-                    "IslandClipActions", "Copied — Korvane needs Accessibility to paste"));
+                actions.model_.showToast(
+                    localized("IslandClipActions",
+                              "Copied — this desktop doesn't let Korvane type the paste"));
                 return;
             case ClipUseOutcome::unavailable:
                 actions.model_.showToast(localized("IslandClipActions", kClipGone));

@@ -36,7 +36,7 @@ TEST_F(IslandClipActionsTest, UsingAClipFoldsOnlyAfterAPasteAndOtherwiseSaysWhat
         {ClipUse::pastePlainText, ClipUseOutcome::pasted, true, false, std::nullopt},
         {ClipUse::copy, ClipUseOutcome::copied, false, false, "Copied"},
         {ClipUse::paste, ClipUseOutcome::copiedNotPasted, false, false,
-         "Copied — Korvane needs Accessibility to paste"},
+         "Copied — this desktop doesn't let Korvane type the paste"},
         {ClipUse::paste, ClipUseOutcome::unavailable, false, false,
          "This clip can't be used any more"},
     };

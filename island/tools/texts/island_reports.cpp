@@ -21,7 +21,7 @@ namespace korvane {
 namespace {
 
 std::string copiedWithoutAccessibility() {
-    return localized("IslandReport", "Copied — Korvane needs Accessibility to paste");
+    return localized("IslandReport", "Copied — this desktop doesn't let Korvane type the paste");
 }
 
 // Calls `show` on the reports while they live.

@@ -46,7 +46,7 @@ struct ReportsHarness {
 TEST(IslandReportsTest, ReportsShowTheirMessages) {
     using Shot = ScreenshotReport::Kind;
     using Rec = ScreenRecordingReport::Kind;
-    const std::string accessibility = "Copied — Korvane needs Accessibility to paste";
+    const std::string accessibility = "Copied — this desktop doesn't let Korvane type the paste";
     const struct {
         const char* name;
         std::function<void(ReportsHarness&)> report;

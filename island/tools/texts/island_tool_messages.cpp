@@ -19,7 +19,9 @@ std::string keepAwakeRefusedMessage() {
 }
 
 std::string showActiveNeedsAccessibilityMessage() {
-    return localized("IslandToolMessage", "Korvane needs Accessibility to show you as active");
+    return localized("IslandToolMessage",
+                     "Korvane can't show you as active: this desktop doesn't let it move the "
+                     "pointer");
 }
 
 std::string keepAwakeStartedMessage(KeepAwakeDuration duration, bool showsActive,

@@ -1,7 +1,7 @@
 // The menu of one pinned app, beside its tile: Open and Show in File Manager while the app can be
-// found, Quit while it runs, and Remove from Island in red under a divider. A click outside it
-// closes it; a row closes it, then acts. Where the page has the keyboard the menu takes it: the
-// arrows and Tab walk its rows and Esc closes it.
+// found, Quit while it runs, and Remove from Island in red under a divider, on a card that casts
+// the pop-out cards' shadow. A click outside it closes it; a row closes it, then acts. Where the
+// page has the keyboard the menu takes it: the arrows and Tab walk its rows and Esc closes it.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 // The content items it gives its controls carry ids and so are made at once, not deferred.
@@ -52,9 +52,14 @@ MenuFocusScope {
         onClicked: menu.apps.closeMenu()
     }
 
+    IslandPopoutShadow {
+        shape: panel
+    }
+
     Rectangle {
         id: panel
 
+        objectName: "menuPanel"
         // Beside the tile, kept inside the page (the model's placement).
         readonly property var card: menu.apps ? menu.apps.menuCard(menu.width, menu.height,
                                                                    menu.tileOrigin.x,

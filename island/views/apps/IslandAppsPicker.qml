@@ -158,15 +158,20 @@ Item {
                         font.pixelSize: ThemeType.fontSubheadline
                         font.weight: Font.DemiBold
                     }
-                    Flow {
-                        id: flow
+                    // As many columns as tiles of at least 66 fit 4 apart, the tiles stretched to
+                    // fill the width.
+                    Grid {
+                        id: tileGrid
+
+                        readonly property int count: Math.max(1, Math.floor(
+                            (width + spacing) / (IslandAppsTheme.pickerTileMinWidth + spacing)))
+                        readonly property real tileWidth: (width - spacing * (count - 1)) / count
 
                         width: parent.width
+                        columns: count
                         spacing: ThemeMetrics.spacingXs
-                        onWidthChanged: picker.apps.setPickerColumns(
-                                            Math.max(1, Math.floor((width + spacing)
-                                                                   / (IslandAppsTheme.pickerTileWidth
-                                                                      + spacing))))
+                        onCountChanged: picker.apps.setPickerColumns(count)
+                        Component.onCompleted: picker.apps.setPickerColumns(count)
 
                         Repeater {
                             id: tiles
@@ -180,7 +185,7 @@ Item {
                                 readonly property var modelData: row
                                 readonly property var item: modelData
 
-                                width: IslandAppsTheme.pickerTileWidth
+                                width: tileGrid.tileWidth
                                 kind: IslandButtonStyle.Rounded
                                 cornerRadius: IslandAppsTheme.pickerTileRadius
                                 Accessible.name: modelData.name
@@ -192,7 +197,7 @@ Item {
                                 onClicked: picker.apps.toggleItem(modelData.index)
 
                                 contentItem: Item {
-                                    implicitWidth: IslandAppsTheme.pickerTileWidth
+                                    implicitWidth: tileGrid.tileWidth
                                     implicitHeight: IslandAppsTheme.pickerTile
 
                                     // A pinned app's tint, and the keyboard's selection.

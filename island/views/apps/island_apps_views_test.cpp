@@ -375,6 +375,40 @@ QQuickItem* openPicker(ShownAppsPage& shown) {
     return flick;
 }
 
+// The picker's sections: as many columns as tiles of at least 66 fit 4 apart, ⌊(W + 4) / 70⌋,
+// the tiles stretched to fill the width; the service navigates that many; titles 20 high.
+TEST(IslandAppsViewsTest, ThePickersTilesFillItsColumnsUnderTitles20High) {
+    ShownAppsPage shown;
+    shown.stage.launcher->openPicker();
+    while (shown.stage.work.runAll() + shown.stage.main.runAll() > 0) {
+    }
+    QQuickItem* picker = nullptr;
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            picker = shown.item("IslandAppsPicker");
+            grid = picker ? korvane::testing::shownItem(picker, "QQuickGrid") : nullptr;
+            return grid && grid->width() > 0 && korvane::testing::shownOpacity(picker) == 1;
+        },
+        korvane::testing::kEventDeadlineMs))
+        << "the picker did not open";
+    const double width = grid->width();
+    const int columns = std::max(1, static_cast<int>((width + 4) / 70));
+    QQuickItem* tile = grid->childItems().value(0);
+    QQuickItem* title = grid->parentItem()->childItems().value(0);
+    korvane::testing::expectItemValues({
+        {"the grid holds as many columns as tiles of 66 fit 4 apart",
+         [&] { return grid->property("columns"); }, columns},
+        {"its tiles share its width", [&] { return korvane::testing::valueOf(tile, "width"); },
+         (width - 4 * (columns - 1)) / columns},
+        {"4 apart", [&] { return grid->property("spacing"); }, 4},
+        {"the keyboard walks that many columns",
+         [&] { return static_cast<int>(shown.stage.launcher->columns()); }, columns},
+        {"a section's title is 20 high", [&] { return korvane::testing::valueOf(title, "height"); },
+         20},
+    });
+}
+
 TEST(IslandAppsViewsTest, ThePickerStaysWhereItIsForARequestPastItsLastApp) {
     ShownAppsPage shown(30);
     QQuickItem* flick = openPicker(shown);

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
 #include <QJSValue>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,11 +29,14 @@
 #include "island/views/band/island_band_view_model.h"
 #include "island/views/band/island_battery_button_model.h"
 #include "island/views/band/island_chrome_button_model.h"
+#include "island/views/controls/look/island_button_style_object.h"
 #include "island/views/island_actions_object.h"
 #include "island/views/shell/island_content_view_model.h"
 #include "platform/sim/files/defaults_store_sim.h"
 #include "tools/battery/testing/battery_service_sim.h"
+#include "ui/testing/item_values.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/shown_item.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -335,7 +341,7 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
     EXPECT_EQ(toolIds(groups[3]),
               QStringList({"keepAwake", "keyboardLock", "focus", "lockScreen"}));
     // The Dictate, microphone, record, screenshot, colour picker, camera mirror, keep-awake,
-    // keyboard-lock and Focus tools have buttons of their own.
+    // keyboard-lock, Focus and lock-screen tools have buttons of their own.
     const struct {
         int group;
         int tool;
@@ -350,7 +356,7 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
         {3, 0, IslandContentViewModel::KeepAwakeView},
         {3, 1, IslandContentViewModel::KeyboardLockView},
         {3, 2, IslandContentViewModel::FocusView},
-        {3, 3, IslandContentViewModel::PlainToolView},
+        {3, 3, IslandContentViewModel::LockScreenView},
     };
     for (const auto& shown : views) {
         const IslandToolRow& tool = groups[shown.group].tools[shown.tool];
@@ -379,6 +385,49 @@ TEST_F(IslandContentViewsTest, ToolRowsShowTheirGroupsToolsAndPressThem) {
     // crashes Qt 6.4's animation driver after the earlier tests of this binary.
     QMetaObject::invokeMethod(second, "clicked");
     EXPECT_EQ(rig.requests.calls, std::vector<std::string>{"press timer"});
+}
+
+// The lock-screen tool: its lock at 13, medium, in white at 88 %, in a 28-point square, in the
+// tab look of the Focus and keep-awake buttons beside it; a click presses the tool.
+TEST_F(IslandContentViewsTest, TheLockScreenButtonDrawsItsLockAsItsNeighboursDo) {
+    ModelRig rig;
+    rig.model.features.set(IslandFeatures{true, false});
+    IslandContentViewModel content(rig.model, rig.actions);
+    const QList<IslandToolGroupRow> groups = content.toolGroups();
+    ASSERT_EQ(groups.size(), 4);
+    testing::QmlScene scene;
+    const auto problem = scene.load("import Korvane.Island\nIslandToolRow {}\n", {200, 40},
+                                    {{"group", QVariant::fromValue(groups[3])},
+                                     {"actions", QVariant::fromValue(&rig.actions)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    QQuickItem* button = testing::shownItem(scene.root.get(), "IslandLockScreenButton");
+    QQuickItem* lock = button
+                           ? testing::shownItem(button, "IslandSymbol",
+                                                [](QQuickItem* symbol) {
+                                                    return symbol->property("symbol").toString() ==
+                                                           QStringLiteral("lock");
+                                                })
+                           : nullptr;
+    QColor whiteAt88(Qt::white);
+    whiteAt88.setAlphaF(0.88f);
+    testing::expectItemValues({
+        {"the button is 28 square",
+         [&] { return button ? QVariant(QSizeF(button->width(), button->height())) : QVariant(); },
+         QSizeF(28, 28)},
+        {"in the tab look", [&] { return testing::valueOf(button, "kind"); },
+         int(IslandButtonStyleObject::Kind::Tab)},
+        {"its lock at 13", [&] { return testing::valueOf(lock, "size"); }, 13},
+        {"of medium weight", [&] { return testing::valueOf(lock, "weight"); }, int(QFont::Medium)},
+        {"in white at 88 %",
+         [&] {
+             const QColor drawn = testing::valueOf(lock, "color").value<QColor>();
+             return drawn.rgb() == whiteAt88.rgb() && std::abs(drawn.alphaF() - 0.88) < 0.01;
+         },
+         true},
+    });
+    ASSERT_NE(button, nullptr);
+    QMetaObject::invokeMethod(button, "clicked");
+    EXPECT_EQ(rig.requests.calls, std::vector<std::string>{"press lockScreen"});
 }
 
 TEST_F(IslandContentViewsTest, EveryTabShowsItsOwnPageInThePageSlot) {

@@ -87,7 +87,7 @@ bool CameraMirrorViewModel::mirrored() const {
     return settings_.cameraMirrorFlips.get();
 }
 bool CameraMirrorViewModel::guides() const {
-    return live() && settings_.cameraMirrorGuides.get();
+    return settings_.cameraMirrorGuides.get();
 }
 double CameraMirrorViewModel::cornerRadius() const {
     return cameraMirrorCornerRadius(settings_.cameraMirrorShape.get(), {width_, height_});

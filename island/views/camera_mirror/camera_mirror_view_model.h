@@ -66,6 +66,7 @@ public:
     bool live() const;
     bool circular() const;
     bool mirrored() const;
+    // The framing guides are on: the preview draws them over its picture, fading with it.
     bool guides() const;
     double cornerRadius() const;
     double controlsPadding() const;

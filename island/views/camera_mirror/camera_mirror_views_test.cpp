@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -283,6 +286,55 @@ TEST_F(CameraMirrorViewsTest, TheOptionsHeaderOpensTheMirrorsSettingsAndTheToggl
                                                                     : "flip.horizontal");
          },
          true},
+    });
+}
+
+// The framing guides fade with the picture as the camera pauses: half way through the picture's
+// 0.2 s fade they are drawn at about half their 40 % white; they had stood whole until the picture
+// had gone.
+TEST_F(CameraMirrorViewsTest, TheGuidesFadeWithThePicture) {
+    settings.cameraMirrorGuides.set(true);
+    CameraMirrorViewModel view(service, settings, actions);
+    service.wanted = true;
+    service.refreshDevices();
+    service.apply();
+    camera.finishStart(4.0 / 3.0);
+    ASSERT_TRUE(view.live());
+    // A black picture, so that the guides show as grey on it.
+    auto pixels = std::make_shared<std::vector<std::uint32_t>>(120 * 90, 0xff000000u);
+    camera.feed.publish(std::make_shared<platform::CameraFrame>(
+        platform::CameraFrame{.width = 120,
+                              .height = 90,
+                              .bytesPerLine = 120 * 4,
+                              .data = reinterpret_cast<const std::uint8_t*>(pixels->data()),
+                              .owner = pixels}));
+    show(view, "CameraMirrorView.qml", 300, 200);
+    korvane::testing::SteppedAnimationClock clock;
+    // The first vertical guide, a third across, above the status's room.
+    const auto guideGrey = [&] { return scene.window.grabWindow().pixelColor(100, 30).red(); };
+    const int whole = guideGrey();
+    // The screen locks: the camera pauses.
+    service.pauses.insert(CameraMirrorPause::locked);
+    service.apply();
+    ASSERT_FALSE(view.live());
+    ASSERT_TRUE(clock.waitForMotion());
+    clock.step(40);
+    QCoreApplication::processEvents();
+    QQuickItem* preview = shownItem(scene.root.get(), "korvane::CameraPreviewItem");
+    ASSERT_NE(preview, nullptr);
+    const double opacity = preview->property("pictureOpacity").toDouble();
+    ASSERT_GT(opacity, 0.1);
+    ASSERT_LT(opacity, 0.9);
+    korvane::testing::expectItemValues({
+        {"the guides show on the live picture", [&] { return whole > 20; }, true},
+        {"half way, they are as faint as the picture",
+         [&] { return std::abs(guideGrey() - whole * opacity) < 0.15 * whole + 2; }, true},
+        {"once it has gone, so have they",
+         [&] {
+             clock.run(1000);
+             return guideGrey();
+         },
+         0},
     });
 }
 

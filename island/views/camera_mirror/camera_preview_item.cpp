@@ -126,8 +126,8 @@ void CameraPreviewItem::paint(QPainter* painter) {
         if (guides_) {
             painter->save();
             painter->setClipPath(outline);
-            painter->setPen(
-                QPen(QColor::fromRgbF(1, 1, 1, kMirrorGuideOpacity), kMirrorGuideWidth));
+            painter->setPen(QPen(QColor::fromRgbF(1, 1, 1, kMirrorGuideOpacity * pictureOpacity_),
+                                 kMirrorGuideWidth));
             const double w = bounds.width();
             const double h = bounds.height();
             painter->drawLine(QPointF(w / 3, 0), QPointF(w / 3, h));

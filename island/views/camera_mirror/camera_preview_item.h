@@ -3,7 +3,8 @@
 // CameraPreviewItem: the camera mirror's picture. It fills its outline (a rounded rectangle, or a
 // circle) with black and, while `showsPicture`, with the newest camera frame scaled to fill and
 // cropped (never letterboxed), flipped left to right while `mirrored`, the rule-of-thirds guides
-// over it while `guides`, and a thin white outline. Painted, so it draws the same under the
+// over it while `guides` (both at `pictureOpacity`, so that the guides fade with the picture), and
+// a thin white outline. Painted, so it draws the same under the
 // software renderer; the pointer counts as inside only within the outline. A new frame in the
 // feed schedules a repaint on the main thread (one at a time: a slow screen drops frames). Main
 // thread.

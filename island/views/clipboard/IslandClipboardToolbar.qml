@@ -207,7 +207,7 @@ Item {
             }
 
             contentItem: Rectangle {
-                implicitWidth: status.recording ? IslandClipboardLook.controlHeight : statusFace.implicitWidth + 2 * IslandClipboardLook.segmentPadding + 1
+                implicitWidth: status.recording ? IslandClipboardLook.controlHeight : statusFace.implicitWidth + 2 * IslandClipboardLook.statusPadding
                 implicitHeight: IslandClipboardLook.controlHeight
                 radius: height / 2
                 color: status.recording ? ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.1) : IslandClipboardLook.amber
@@ -306,7 +306,7 @@ Item {
             }
 
             contentItem: Rectangle {
-                implicitWidth: confirmLabel.implicitWidth + 2 * IslandClipboardLook.capsulePadding - 1
+                implicitWidth: confirmLabel.implicitWidth + 2 * IslandClipboardLook.confirmPadding
                 implicitHeight: IslandClipboardLook.controlHeight
                 radius: height / 2
                 color: IslandClipboardLook.confirmRed

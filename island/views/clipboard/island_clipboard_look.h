@@ -50,6 +50,9 @@ class IslandClipboardLook : public QObject {
     Q_PROPERTY(qreal trackPadding MEMBER trackPadding_ CONSTANT)
     Q_PROPERTY(qreal controlHeight MEMBER controlHeight_ CONSTANT)
     Q_PROPERTY(qreal capsulePadding MEMBER capsulePadding_ CONSTANT)
+    // The amber status capsule padded 10 at the sides, the red Clear History capsule 11.
+    Q_PROPERTY(qreal statusPadding MEMBER statusPadding_ CONSTANT)
+    Q_PROPERTY(qreal confirmPadding MEMBER confirmPadding_ CONSTANT)
     // The menu.
     Q_PROPERTY(qreal menuWidth MEMBER menuWidth_ CONSTANT)
     Q_PROPERTY(qreal menuRadius MEMBER menuRadius_ CONSTANT)
@@ -105,6 +108,8 @@ private:
     qreal trackPadding_ = 2;
     qreal controlHeight_ = 26;
     qreal capsulePadding_ = 12;
+    qreal statusPadding_ = 10;
+    qreal confirmPadding_ = 11;
     qreal menuWidth_ = 250;
     qreal menuRadius_ = 12;
     qreal menuPadding_ = 5;

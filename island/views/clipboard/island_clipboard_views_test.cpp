@@ -170,6 +170,14 @@ TEST(IslandClipboardViewsTest, TheStripAndToolbarStandAtTheirSizesAndMoveOnTheir
          springMotion(0.2)},
         {"at its trailing edge", [&] { return valueOf(confirm, "transformOrigin").toInt(); },
          static_cast<int>(QQuickItem::Right)},
+        {"its red capsule holds its words 11 in at either side",
+         [&] {
+             QQuickItem* words = confirm ? shownItem(confirm, "QQuickText") : nullptr;
+             QQuickItem* capsule = words ? words->parentItem() : nullptr;
+             return capsule ? QVariant((capsule->implicitWidth() - words->implicitWidth()) / 2)
+                            : QVariant();
+         },
+         11},
         {"and stands at the toolbar's trailing end",
          [&] { return valueOf(toolbar, "width").toDouble() - placeIn(confirm, toolbar).right(); },
          0},

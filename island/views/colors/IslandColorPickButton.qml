@@ -16,7 +16,7 @@ IslandButton {
     Accessible.name: qsTr("Pick Color")
 
     contentItem: Rectangle {
-        implicitWidth: face.implicitWidth + 2 * ThemeMetrics.spacingXl + ThemeMetrics.spacingXxs
+        implicitWidth: face.implicitWidth + 2 * IslandColorsTheme.pickPadding
         implicitHeight: IslandColorsTheme.pickHeight
         radius: height / 2
         color: ThemeColours.islandText

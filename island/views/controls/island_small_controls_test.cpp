@@ -2,13 +2,18 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <chrono>
 #include <vector>
 
 #include "assistant/views/island_copy_button_model.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/testing/event_deadline.h"
 #include "island/views/controls/choices/island_flow_layout.h"
 #include "platform/sim/input/pasteboard_sim.h"
+#include "ui/testing/item_values.h"
+#include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
+#include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
 
 namespace korvane {
@@ -225,6 +230,53 @@ Item {
     timers.advanceBy(std::chrono::milliseconds(1500));
     EXPECT_FALSE(button->property("copied").toBool());
     EXPECT_EQ(copyState.tooltip(), "Copy this answer  Shift+Ctrl+C");
+}
+
+// A copy cross-fades the check in on the spring of 0.15 s, and 1.5 s later the plain symbol back on
+// that of 0.2 s.
+TEST_F(IslandSmallControlsViewTest, TheCopyButtonsSymbolsCrossFadeOnTheirSprings) {
+    const auto problem = scene.load(R"(
+import QtQuick
+import Korvane.Assistant
+import Korvane.Island
+Item {
+    required property IslandCopyButtonModel copyState
+    property alias button: button
+    IslandCopyButton {
+        id: button
+        model: copyState
+        help: "Copy this answer"
+        textToCopy: function() { return "Decisions: ship Friday" }
+    }
+}
+)",
+                                    {100, 60}, {{"copyState", QVariant::fromValue(&copyState)}});
+    ASSERT_TRUE(problem.empty()) << problem;
+    scene.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
+    testing::SteppedAnimationClock clock;
+    auto* button = scene.item<QQuickItem>("button");
+    QObject* check = button->findChild<QObject*>(QStringLiteral("copiedSymbol"));
+    QObject* plain = button->findChild<QObject*>(QStringLiteral("plainSymbol"));
+    testing::expectItemValues({
+        {"a copy fades the check in on the spring of 0.15 s",
+         [&] {
+             return testing::observedMotion(
+                 clock, check, "opacity", [&] { QMetaObject::invokeMethod(button, "clicked"); },
+                 testing::springMotion(0.15));
+         },
+         testing::springMotion(0.15)},
+        {"as the plain symbol fades out", [&] { return testing::valueOf(plain, "opacity"); }, 0},
+        {"1.5 s later the plain symbol comes back on the spring of 0.2 s",
+         [&] {
+             return testing::observedMotion(
+                 clock, plain, "opacity",
+                 [&] { timers.advanceBy(std::chrono::milliseconds(1500)); },
+                 testing::springMotion(0.2));
+         },
+         testing::springMotion(0.2)},
+        {"and the check is gone", [&] { return testing::valueOf(check, "visible"); }, false},
+    });
 }
 
 // The button's state and clipboard come from the view model of the view that shows it: a button

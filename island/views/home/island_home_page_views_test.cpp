@@ -246,7 +246,7 @@ TEST_F(IslandHomePageViewsTest, TheWidgetHeaderAndTheDisplaysWidgetStandAtTheirS
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     QQuickItem* header = shownItem(scene.root.get(), "IslandWidgetHeader");
     QQuickItem* icon = header ? shownItem(header, "SymbolIcon") : nullptr;
-    QQuickItem* title = header ? shownItem(header, "QQuickText") : nullptr;
+    QQuickItem* title = header ? shownItem(header, "IslandWidgetShrinkingText") : nullptr;
     const auto sliders = korvane::testing::shownItems(scene.root.get(), "IslandBrightnessSlider");
     korvane::testing::expectItemValues({
         {"the header's symbol is 13", [&] { return icon ? icon->property("size") : QVariant(); },

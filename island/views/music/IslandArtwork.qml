@@ -1,5 +1,5 @@
 // A song's artwork filling the item, clipped to `radius`: the picture when there is one, else a
-// faint fill with a music-note glyph of `glyphSize` in `tint`.
+// plate of white at 10 % under a medium music-note glyph of `glyphSize` in white at 45 %.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -11,7 +11,6 @@ Item {
     property bool hasImage: false
     property real radius: 0
     property real glyphSize: IslandMusicTheme.songGlyph
-    property color tint: ThemeColours.islandText
 
     Accessible.ignored: true
 
@@ -25,7 +24,8 @@ Item {
             anchors.centerIn: parent
             symbol: "music.note"
             size: artwork.glyphSize
-            color: artwork.tint
+            weight: Font.Medium
+            color: IslandMusicTheme.songArtworkGlyph
             Accessible.ignored: true
         }
     }

@@ -79,7 +79,6 @@ Item {
             width: Math.max(0, strip.diameter - 2 * IslandMusicTheme.songRingGap)
             height: width
             radius: width / 2
-            tint: strip.tint
             image: strip.song.artwork
             hasImage: strip.song.hasArtwork
         }

@@ -1,6 +1,7 @@
 // The Music page's sound mixer: "SOUND MIXER" over the System row (the desktop's output volume)
-// and, under a hairline, the Music row (the player's volume), each a label, a speaker, a bar in
-// the artwork's accent and the percentage; a row without its output or player is dimmed at 0 %.
+// and, under a hairline, the Music row (the player's volume, its label after the player's
+// icon), each a label, a speaker, a bar in the artwork's accent and the percentage; a row without
+// its output or player is dimmed at 0 %.
 // `mixer` is the page's IslandSoundMixerModel, `accent` the bars' tint.
 import QtQuick
 import Korvane.Island
@@ -25,6 +26,8 @@ Column {
         id: row
 
         property string label
+        // The row's icon file; empty: none, the label starts at the row's leading edge.
+        property url icon
         property bool rowEnabled
         property real value
         property string percent
@@ -35,15 +38,31 @@ Column {
         spacing: IslandMusicTheme.mixerRowGap
         opacity: rowEnabled ? 1 : 0.4
 
-        Text {
+        Row {
             anchors.verticalCenter: parent.verticalCenter
             width: IslandMusicTheme.mixerLabelWidth
-            text: row.label
-            textFormat: Text.PlainText
-            font.pixelSize: IslandMusicTheme.mixerLabelFont
-            font.weight: Font.DemiBold
-            color: ThemeColours.islandText
-            Accessible.ignored: true
+            spacing: IslandMusicTheme.mixerIconGap
+
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: String(row.icon) !== ""
+                width: IslandMusicTheme.mixerIcon
+                height: IslandMusicTheme.mixerIcon
+                source: row.icon
+                sourceSize.width: 2 * IslandMusicTheme.mixerIcon
+                sourceSize.height: 2 * IslandMusicTheme.mixerIcon
+                asynchronous: true
+                Accessible.ignored: true
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.label
+                textFormat: Text.PlainText
+                font.pixelSize: IslandMusicTheme.mixerLabelFont
+                font.weight: Font.DemiBold
+                color: ThemeColours.islandText
+                Accessible.ignored: true
+            }
         }
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -93,6 +112,7 @@ Column {
         width: soundMixer.width
         tint: soundMixer.accent
         label: qsTr("Music")
+        icon: soundMixer.mixer.musicIcon
         rowEnabled: soundMixer.mixer.musicEnabled
         value: soundMixer.mixer.musicVolume
         percent: soundMixer.mixer.musicPercent

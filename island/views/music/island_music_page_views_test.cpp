@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFont>
 #include <QImage>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <memory>
@@ -269,6 +271,48 @@ TEST(IslandMusicPageViewsTest, ThePlaylistsCardStandsOverItsButtonAndStartsAPlay
     shown.scheduler.advanceBy(800ms);
     EXPECT_FALSE(shown.music.playlistsOpen());
     EXPECT_FALSE(card->isVisible());
+}
+
+// A cover without a picture is a medium note in white at 45 % on a plate of white at 10 %; the
+// sound mixer's Music row starts with its player's icon, 18 square, 7 before its label.
+TEST(IslandMusicPageViewsTest, TheCoverWithoutAPictureAndTheMixersMusicRowDrawAsTheySay) {
+    ShownMusicPage shown;
+    shown.nowPlaying.artwork.set(nullptr);
+    shown.nowPlaying.playerDesktopEntry.set("org.gnome.Rhythmbox3");
+    // A picture of the player's for the row to show.
+    QImage picture(36, 36, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QTemporaryDir folder;
+    const QString iconFile = folder.filePath(QStringLiteral("player.png"));
+    ASSERT_TRUE(picture.save(iconFile));
+    shown.music.mixer()->setPlayerIcons([&](const std::string&) { return iconFile.toStdString(); });
+    shown.music.toggleMixer();
+    QQuickItem* artwork = shown.artwork();
+    QQuickItem* plate = artwork ? shownItem(artwork, "QQuickRectangle") : nullptr;
+    QQuickItem* note = plate ? shownItem(plate, "SymbolIcon_") : nullptr;
+    QQuickItem* mixer = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (mixer = shownItem(shown.root(), "IslandSoundMixer_")) != nullptr; },
+        korvane::testing::kEventDeadlineMs))
+        << "the mixer did not open";
+    QQuickItem* icon = shownItem(mixer, "QQuickImage", [](QQuickItem* image) {
+        return image->property("source").toUrl().isLocalFile();
+    });
+    QQuickItem* label = shownItem(mixer, "QQuickText", [](QQuickItem* text) {
+        return text->property("text").toString() == QStringLiteral("Music");
+    });
+    korvane::testing::expectItemValues({
+        {"the plate is white at 10 %", [&] { return valueOf(plate, "color"); },
+         QColor::fromRgbF(1, 1, 1, 0.1f)},
+        {"the note white at 45 %", [&] { return valueOf(note, "color"); },
+         QColor::fromRgbF(1, 1, 1, 0.45f)},
+        {"of medium weight", [&] { return valueOf(note, "weight"); }, int(QFont::Medium)},
+        {"the Music row shows its player's icon", [&] { return valueOf(icon, "source"); },
+         QUrl::fromLocalFile(iconFile)},
+        {"18 square", [&] { return placeIn(icon, mixer).size(); }, QSizeF(18, 18)},
+        {"7 before the label",
+         [&] { return placeIn(label, mixer).left() - placeIn(icon, mixer).right(); }, 7},
+    });
 }
 
 }  // namespace

@@ -25,8 +25,32 @@ IslandSoundMixerModel::IslandSoundMixerModel(NowPlayingService* service,
         auto follow = [this](const auto&) { Q_EMIT musicChanged(); };
         watches_.push_back(service_->volume.subscribe(follow));
         watches_.push_back(service_->isMusicRunning.subscribe(follow));
+        watches_.push_back(
+            service_->playerDesktopEntry.subscribe([this](const auto&) { followPlayer(); }));
     }
     readOutput();
+}
+
+void IslandSoundMixerModel::setPlayerIcons(EntryIcon entryIcon) {
+    entryIcon_ = std::move(entryIcon);
+    icons_.clear();
+    followPlayer();
+}
+
+void IslandSoundMixerModel::followPlayer() {
+    QUrl icon;
+    const std::string entry = service_ ? service_->playerDesktopEntry.get() : std::string();
+    if (!entry.empty() && entryIcon_) {
+        auto found = icons_.find(entry);
+        if (found == icons_.end())
+            found = icons_.emplace(entry, entryIcon_(entry)).first;
+        if (!found->second.empty())
+            icon = QUrl::fromLocalFile(QString::fromStdString(found->second));
+    }
+    if (icon == musicIcon_)
+        return;
+    musicIcon_ = icon;
+    Q_EMIT musicChanged();
 }
 
 IslandSoundMixerModel::~IslandSoundMixerModel() = default;

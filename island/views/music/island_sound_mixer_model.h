@@ -3,14 +3,19 @@
 // IslandSoundMixerModel: the Music page's sound mixer (IslandSoundMixer): the "System" row sets
 // the desktop's output volume, looked at twice a second while the mixer shows (so a change made
 // elsewhere shows within half a second, and a level the output refused is put right), and the
-// "Music" row sets the player's own volume through the now-playing service. A row without an
-// output, or without a player, is dimmed at 0 % and does nothing. Main thread.
+// "Music" row sets the player's own volume through the now-playing service, beside the player's
+// icon where its desktop entry has one. A row without an output, or without a player, is dimmed
+// at 0 % and does nothing. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/observable.h"
@@ -33,9 +38,13 @@ class IslandSoundMixerModel : public QObject {
     Q_PROPERTY(bool musicEnabled READ musicEnabled NOTIFY musicChanged)
     Q_PROPERTY(double musicVolume READ musicVolume NOTIFY musicChanged)
     Q_PROPERTY(QString musicPercent READ musicPercent NOTIFY musicChanged)
+    // The followed player's icon file; empty without one.
+    Q_PROPERTY(QUrl musicIcon READ musicIcon NOTIFY musicChanged)
 
 public:
     static constexpr int kPollMilliseconds = 500;
+    // The icon file of the application with that desktop entry id; empty when it has none.
+    using EntryIcon = std::function<std::string(const std::string& desktopEntry)>;
 
     // `output` none: the System row stays dimmed. `timers` none: no polling.
     IslandSoundMixerModel(NowPlayingService* service, platform::OutputVolume* output,
@@ -48,6 +57,9 @@ public:
     bool musicEnabled() const;
     double musicVolume() const;
     QString musicPercent() const;
+    QUrl musicIcon() const { return musicIcon_; }
+    // Where the Music row finds its player's icon; none: the row shows none.
+    void setPlayerIcons(EntryIcon entryIcon);
 
     // The bars dragged to `fraction` (0 to 1).
     Q_INVOKABLE void setSystemVolume(double fraction);
@@ -61,11 +73,16 @@ signals:
 
 private:
     void readOutput();
+    void followPlayer();
 
     NowPlayingService* service_;
     platform::OutputVolume* output_;
     Scheduler* timers_;
     std::optional<double> systemVolume_;
+    EntryIcon entryIcon_;
+    // The icons found, by desktop entry: each is looked up once.
+    std::map<std::string, std::string> icons_;
+    QUrl musicIcon_;
     std::vector<Subscription> watches_;
     Subscription polling_;
 };

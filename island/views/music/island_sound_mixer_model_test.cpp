@@ -59,6 +59,26 @@ TEST_F(IslandSoundMixerModelTest, TheMusicRowSetsThePlayersVolumeOnlyWhileOneRun
               "48%");
 }
 
+// The Music row shows the followed player's icon, looked up once for each player, and none
+// without a player, without an entry or without an icon.
+TEST_F(IslandSoundMixerModelTest, TheMusicRowShowsTheFollowedPlayersIcon) {
+    std::vector<std::string> asked;
+    mixer.setPlayerIcons([&](const std::string& entry) {
+        asked.push_back(entry);
+        return entry == "org.gnome.Rhythmbox3" ? std::string("/icons/rhythmbox.png")
+                                               : std::string();
+    });
+    EXPECT_TRUE(mixer.musicIcon().isEmpty()) << "no player followed";
+    service.playerDesktopEntry.set("org.gnome.Rhythmbox3");
+    EXPECT_EQ(mixer.musicIcon(), QUrl::fromLocalFile("/icons/rhythmbox.png"));
+    service.playerDesktopEntry.set("vlc");
+    EXPECT_TRUE(mixer.musicIcon().isEmpty()) << "a player without an icon shows none";
+    service.playerDesktopEntry.set("org.gnome.Rhythmbox3");
+    service.playerDesktopEntry.set("");
+    EXPECT_TRUE(mixer.musicIcon().isEmpty());
+    EXPECT_EQ(asked, (std::vector<std::string>{"org.gnome.Rhythmbox3", "vlc"}));
+}
+
 // The rows' percentages are written in the program's format locale, not in Qt's C locale.
 TEST(IslandSoundMixerPercentTextTest, IsWrittenInTheProgramsFormatLocale) {
     korvane::testing::ScopedIcuDefaults defaults("de_DE", "UTC");

@@ -1,7 +1,8 @@
 // The Reminders page's main column on its card: the scope's title in its tint with its count, the
 // new-reminder field, the problem line when adding failed, the scope's agenda (section headings
 // and rows, scrolling) or its empty state, and the undo bar of the last change, which opens in
-// place under them. The list brings a highlighted row to its middle and an opened row into view.
+// place under them. Rows come and go fading, the rows below gliding to their places. The list
+// brings a highlighted row to its middle and an opened row into view.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -78,6 +79,41 @@ IslandCardBackground {
             // change of size, and draw a second frame at each step while the page's width moves.
             currentIndex: -1
             model: column.list.entries
+            // Rows fade in and out and the rows below glide to their places, on the list's 0.2 s
+            // spring, or on the row's 0.25 s one for a change made from a row.
+            readonly property Spring rowSpring: column.list.changedFromRow ? ThemeMotion.spring025
+                                                                          : ThemeMotion.spring020
+            add: Transition {
+                NumberAnimation {
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: agenda.rowSpring.duration
+                    easing: agenda.rowSpring.easing
+                }
+            }
+            remove: Transition {
+                NumberAnimation {
+                    property: "opacity"
+                    to: 0
+                    duration: agenda.rowSpring.duration
+                    easing: agenda.rowSpring.easing
+                }
+            }
+            displaced: Transition {
+                NumberAnimation {
+                    property: "y"
+                    duration: agenda.rowSpring.duration
+                    easing: agenda.rowSpring.easing
+                }
+                // A row that was still fading in when it was moved ends shown.
+                NumberAnimation {
+                    property: "opacity"
+                    to: 1
+                    duration: agenda.rowSpring.duration
+                    easing: agenda.rowSpring.easing
+                }
+            }
             ScrollBar.vertical: ScrollBar {
                 policy: agenda.contentHeight > agenda.height ? ScrollBar.AsNeeded
                                                              : ScrollBar.AlwaysOff

@@ -209,7 +209,14 @@ struct IslandRemindersListModel::Shown {
     std::vector<Entry> entries;
 };
 
+void IslandRemindersListModel::changeFromRow(const std::function<void()>& change) {
+    changingFromRow_ = true;
+    change();
+    changingFromRow_ = false;
+}
+
 void IslandRemindersListModel::rebuild() {
+    changedFromRow_ = changingFromRow_;
     now_ = service_.now();
     const ReminderCalendar calendar = service_.calendar();
     const ReminderScope scope = navigation_.scope.get();
@@ -445,9 +452,12 @@ void IslandRemindersListModel::toggleCompletion(const QString& id) {
 }
 
 void IslandRemindersListModel::finishCompletion(const std::string& id, bool wasCompleted) {
-    const bool taken = wasCompleted ? service_.reopen(id)
-                                    : service_.apply(ReminderChange::complete(), id,
-                                                     ReminderUndo::Kind::completed);
+    bool taken = false;
+    changeFromRow([&] {
+        taken = wasCompleted
+                    ? service_.reopen(id)
+                    : service_.apply(ReminderChange::complete(), id, ReminderUndo::Kind::completed);
+    });
     completing_.erase(id);
     // A taken change has moved the reminder out of this list already; a refused one shows the
     // reminder as it is again.
@@ -493,11 +503,11 @@ void IslandRemindersListModel::pick(const QString& id, int index) {
     if (index < 0 || index >= static_cast<int>(chips.size()))
         return;
     navigation_.expanded.set(std::nullopt);
-    service_.reschedule(key, chips[static_cast<std::size_t>(index)]);
+    changeFromRow([&] { service_.reschedule(key, chips[static_cast<std::size_t>(index)]); });
 }
 
 void IslandRemindersListModel::remove(const QString& id) {
-    service_.remove(id.toStdString());
+    changeFromRow([&] { service_.remove(id.toStdString()); });
 }
 
 void IslandRemindersListModel::undo() {

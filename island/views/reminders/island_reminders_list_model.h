@@ -53,6 +53,10 @@ class IslandRemindersListModel : public QObject {
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     // Headings and rows in order, keyed by `key`; each a map with `kind` "heading" or "row".
     Q_PROPERTY(korvane::KeyedListModel* entries READ entries CONSTANT)
+    // Whether the entries last came and went for a change made from a row (a completion or
+    // reopening, a new time, a deletion), whose motion is the 0.25 s spring; the list's other
+    // changes move its rows on its 0.2 s spring.
+    Q_PROPERTY(bool changedFromRow READ changedFromRow NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
     Q_PROPERTY(QString emptyHint READ emptyHint NOTIFY changed)
@@ -92,6 +96,7 @@ public:
     QColor tint() const { return tint_; }
     QString countText() const { return countText_; }
     KeyedListModel* entries() const { return entries_; }
+    bool changedFromRow() const { return changedFromRow_; }
     bool empty() const { return empty_; }
     QString emptyTitle() const { return emptyTitle_; }
     QString emptyHint() const { return emptyHint_; }
@@ -162,6 +167,8 @@ private:
     void rebuildField();
     std::optional<ReminderItem> shown(const std::string& id) const;
     void finishCompletion(const std::string& id, bool wasCompleted);
+    // Runs `change`, a change made from a row, whose rebuild moves the rows on the row's spring.
+    void changeFromRow(const std::function<void()>& change);
 
     RemindersService& service_;
     IslandRemindersNavigation& navigation_;
@@ -176,6 +183,8 @@ private:
     QColor tint_;
     QString countText_;
     bool empty_ = true;
+    bool changingFromRow_ = false;
+    bool changedFromRow_ = false;
     QString emptyTitle_;
     QString emptyHint_;
     QString undoKey_;

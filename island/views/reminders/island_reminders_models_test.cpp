@@ -715,7 +715,7 @@ TEST(IslandRemindersWidgetModelTest, BeforeAccessBothSizesOfferToConnect) {
         page.service.service->standing.set(standing);
         IslandRemindersWidgetModel widget(*page.service.service, page.service.queue);
         EXPECT_FALSE(widget.connected());
-        EXPECT_EQ(widget.value().toStdString(), "Not connected");
+        EXPECT_EQ(widget.value().toStdString(), "Not Connected");
         EXPECT_EQ(widget.valueColor(), QColor::fromRgbF(1, 1, 1, 0.6f));
         EXPECT_EQ(widget.caption().toStdString(), "See what's due, and check it off");
         EXPECT_EQ(widget.buttonSymbol().toStdString(), "link");

@@ -3,7 +3,9 @@
 // new-reminder field; the when chip fades on the field's 0.15 s spring, a row's quick times and
 // the undo bar open and close in place on the list's 0.2 s spring (taking no input as they close,
 // keeping what they showed), the list glides to a highlighted row on a spring of 0.3 s and to an
-// opened one on a spring of 0.25 s, and a row's buttons fade in over 0.12 s as the pointer comes.
+// opened one on a spring of 0.25 s, a row's buttons fade in over 0.12 s as the pointer comes, and
+// rows come and go fading while the rows below glide (the list is laid out at once after each
+// change, as its next frame would).
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "island/views/reminders/island_reminders_list_model.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
+#include "ui/testing/item_animation.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
 #include "ui/testing/qml_scene.h"
@@ -410,6 +413,82 @@ TEST(IslandRemindersViewsTest, TheChipTheQuickTimesAndTheUndoBarMoveOnTheirSprin
                  testing::easedMotion(120, QEasingCurve::OutQuad));
          },
          testing::easedMotion(120, QEasingCurve::OutQuad)},
+    });
+}
+
+// Rows come and go fading while the rows below glide to their places: on the list's 0.2 s
+// spring for a change made elsewhere (an undo), on the row's 0.25 s spring for a deletion or a
+// completion made from a row. They had popped in and out, the rows below jumping.
+TEST(IslandRemindersViewsTest, RowsComeAndGoOnTheListsSpringOrOnTheRowsForAChangeFromARow) {
+    ui::testing::testApplication();
+    WorkspaceScene page;
+    page.harness.load();
+    // Listed by title, as they are due together: Book, Call, Pay, Water.
+    std::vector<std::string> ids;
+    for (const char* title : {"Call Ann", "Water the plants", "Book the dentist", "Pay the rent"}) {
+        const auto added = page.harness.service->add(
+            ReminderDraft{.title = title, .due = dueAfter(page.harness.queue.now(), 1, 17)});
+        ASSERT_TRUE(added);
+        ids.push_back(added->id);
+    }
+    ASSERT_EQ(page.load(), "");
+    page.scene.window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shows(page.scene.root.get(), "Pay the rent"); },
+                                korvane::testing::kEventDeadlineMs));
+    testing::SteppedAnimationClock clock;
+    QQuickItem* root = page.scene.root.get();
+    IslandRemindersListModel& list = *page.model->list();
+    QQuickItem* agenda = anyItem(root, "QQuickListView");
+    ASSERT_NE(agenda, nullptr);
+    // The place in the list of the row of `id`: the list's delegate that holds it.
+    const auto placeOf = [&](const std::string& id) -> QQuickItem* {
+        QQuickItem* row = anyItem(root, "IslandReminderRow", [&](QQuickItem* item) {
+            return item->property("row").toMap().value("id").toString().toStdString() == id;
+        });
+        return row ? row->parentItem() : nullptr;
+    };
+    // The rows' fade in: the first motion of the opacity under the list, its add transition's.
+    const auto fadeIn = [&] { return testing::motionOf(testing::animationOn(agenda, "opacity")); };
+    clock.run(3000);
+    korvane::testing::expectItemValues({
+        {"a deleted row's neighbours glide up on the row's spring of 0.25 s",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, placeOf(ids[3]), "y",
+                 [&] {
+                     list.remove(QString::fromStdString(ids[0]));
+                     QMetaObject::invokeMethod(agenda, "forceLayout");
+                 },
+                 testing::springMotion(0.25));
+         },
+         testing::springMotion(0.25)},
+        {"undone, it comes back as the rows below glide down on the list's spring of 0.2 s",
+         [&] {
+             clock.run(3000);
+             return korvane::testing::observedMotion(
+                 clock, placeOf(ids[3]), "y",
+                 [&] {
+                     page.harness.service->undo();
+                     page.harness.queue.runPending();
+                     QMetaObject::invokeMethod(agenda, "forceLayout");
+                 },
+                 testing::springMotion(0.2));
+         },
+         testing::springMotion(0.2)},
+        {"fading in on the same spring", [&] { return fadeIn(); }, testing::springMotion(0.2)},
+        {"a completed row's neighbours glide up on the row's spring of 0.25 s",
+         [&] {
+             clock.run(3000);
+             list.toggleCompletion(QString::fromStdString(ids[2]));
+             return korvane::testing::observedMotion(
+                 clock, placeOf(ids[3]), "y",
+                 [&] {
+                     page.harness.queue.advanceBy(IslandRemindersListModel::kCompletionDelay);
+                     QMetaObject::invokeMethod(agenda, "forceLayout");
+                 },
+                 testing::springMotion(0.25));
+         },
+         testing::springMotion(0.25)},
     });
 }
 

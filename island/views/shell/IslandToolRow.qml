@@ -83,6 +83,8 @@ Rectangle {
                                  && row.focusTool ? focusButton
                                  : modelData.view === IslandContentViewModel.MicrophoneView
                                  && row.microphone ? microphoneButton
+                                 : modelData.view === IslandContentViewModel.LockScreenView
+                                 ? lockScreenButton
                                  : plain
 
                 // Every kind of button is an IslandButton, which keeps its tip clear of the area.
@@ -170,6 +172,13 @@ Rectangle {
 
                     IslandMicrophoneButton {
                         microphone: row.microphone
+                    }
+                }
+                Component {
+                    id: lockScreenButton
+
+                    IslandLockScreenButton {
+                        onClicked: row.actions.press(slot.modelData.id)
                     }
                 }
                 Component {

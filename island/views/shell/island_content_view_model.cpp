@@ -58,6 +58,8 @@ IslandContentViewModel::ToolView toolView(IslandTool tool) {
             return IslandContentViewModel::TimerView;
         case IslandTool::microphone:
             return IslandContentViewModel::MicrophoneView;
+        case IslandTool::lockScreen:
+            return IslandContentViewModel::LockScreenView;
         default:
             return IslandContentViewModel::PlainToolView;
     }
@@ -121,11 +123,13 @@ void IslandContentViewModel::showToast(const std::optional<std::string>& toast) 
 
 IslandContentViewModel::~IslandContentViewModel() = default;
 
-void IslandContentViewModel::showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
-                                         platform::OutputVolume* output, bool reduceMotion) {
+void IslandContentViewModel::showMusicOf(
+    NowPlayingService* nowPlaying, Scheduler* timers, platform::OutputVolume* output,
+    bool reduceMotion, std::function<std::string(const std::string&)> playerIcon) {
     music_ = std::make_unique<IslandMusicPageModel>(nowPlaying, timers, output, &model_.musicPanel,
                                                     reduceMotion);
     music_->toastThrough([this](std::string text) { model_.showToast(std::move(text)); });
+    music_->mixer()->setPlayerIcons(std::move(playerIcon));
     Q_EMIT musicChanged();
 }
 

@@ -103,7 +103,8 @@ class IslandContentViewModel : public QObject {
     QML_UNCREATABLE("Made by the island's root view")
 public:
     // The button that stands for a tool, as QML compares it (IslandContentViewModel.DictateView,
-    // ...): the Dictate button, the record button, the screenshot button or the plain tool button.
+    // ...): the Dictate button, the record button, the screenshot button, the lock-screen button
+    // or the plain tool button.
     enum ToolView {
         PlainToolView,
         DictateView,
@@ -116,7 +117,8 @@ public:
         KeepAwakeView,
         KeyboardLockView,
         FocusView,
-        MicrophoneView
+        MicrophoneView,
+        LockScreenView
     };
     Q_ENUM(ToolView)
 
@@ -253,8 +255,10 @@ public:
     IslandMusicPageModel* music() const { return music_.get(); }
     // The Music page follows `nowPlaying`; `timers` moves its times and its level bars (which
     // stand still with `reduceMotion`); its mixer sets `output`.
+    // `playerIcon` finds the music player's icon file by its desktop entry (empty: none).
     void showMusicOf(NowPlayingService* nowPlaying, Scheduler* timers,
-                     platform::OutputVolume* output = nullptr, bool reduceMotion = false);
+                     platform::OutputVolume* output = nullptr, bool reduceMotion = false,
+                     std::function<std::string(const std::string&)> playerIcon = {});
     IslandDisplaysPageModel* displays() const { return displays_.get(); }
     // The Displays page follows `displays`, which outlives the view model.
     void showDisplaysOf(DisplaysService& displays);

@@ -92,6 +92,7 @@ bool loadIslandView(QQmlEngine& engine, QQuickWindow& window, IslandModel& model
                                .outputVolume = services.outputVolume,
                                .microphone = &services.microphone,
                                .listeningAppIcon = services.listeningAppIcon,
+                               .applicationIcon = services.applicationIcon,
                                .dictationLevel = services.dictationLevel,
                                .recorder = &services.recorder,
                                .screenshot = &services.screenshot,

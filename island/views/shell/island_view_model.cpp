@@ -164,7 +164,7 @@ IslandViewModel::IslandViewModel(IslandModel& model, IslandViewParts parts, QObj
                            .timerKeyboard = parts_.timerKeyboard,
                            .emoji = parts_.emoji});
     content_->showMusicOf(parts_.nowPlaying, &model_.scheduler(), parts_.outputVolume,
-                          parts_.reduceMotion);
+                          parts_.reduceMotion, parts_.applicationIcon);
     if (parts_.downloads && parts_.settings)
         content_->showDownloadsOf(*parts_.downloads, *parts_.settings);
     if (parts_.appLauncher)

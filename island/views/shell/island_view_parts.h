@@ -75,6 +75,9 @@ struct IslandViewParts {
     // The icon file of the application a listening program belongs to; none: no icon in the
     // muted-microphone strip.
     std::function<std::string(const std::string& program)> listeningAppIcon{};
+    // The icon file of the installed application with that desktop entry id; none: the sound
+    // mixer's Music row shows no player icon.
+    std::function<std::string(const std::string& desktopEntry)> applicationIcon{};
     // The dictation recorder's level, for the voice bars; none: the bars stand as in silence.
     Observable<float>* dictationLevel = nullptr;
     // None: the record button stays idle.

@@ -1,7 +1,8 @@
 // A round recording dot in the capture tools' red, hidden from accessibility. Given a `blink` (an
 // IslandAssistantViewModel), it follows that blink: bright on even seconds, at 35% on odd ones,
-// eased over 0.4 seconds. Without one it blinks once a second on its own between full and 35%
-// opacity. Either way it stays steady when the desktop asks for reduced motion.
+// eased over 0.4 seconds. Without one it blinks so on its own, once every 2 seconds: a second at
+// full, a second at 35%, each change eased over 0.4 seconds. Either way it stays steady when the
+// desktop asks for reduced motion.
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
@@ -35,9 +36,9 @@ Rectangle {
         running: dot.blink === null && dot.visible && !dot.reduceMotion
         loops: Animation.Infinite
 
-        NumberAnimation { to: 0.35; duration: 400; easing.type: Easing.InOutQuad }
-        PauseAnimation { duration: 100 }
-        NumberAnimation { to: 1; duration: 400; easing.type: Easing.InOutQuad }
-        PauseAnimation { duration: 100 }
+        NumberAnimation { to: 0.35; duration: ThemeMotion.assistantDotFade; easing.type: Easing.InOutQuad }
+        PauseAnimation { duration: 1000 - ThemeMotion.assistantDotFade }
+        NumberAnimation { to: 1; duration: ThemeMotion.assistantDotFade; easing.type: Easing.InOutQuad }
+        PauseAnimation { duration: 1000 - ThemeMotion.assistantDotFade }
     }
 }

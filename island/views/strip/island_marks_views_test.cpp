@@ -18,6 +18,7 @@
 #include "core/observable.h"
 #include "core/testing/event_deadline.h"
 #include "island/views/strip/island_voice_level.h"
+#include "ui/testing/item_values.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
@@ -150,6 +151,37 @@ TEST_F(IslandMarksViewsTest, TheCapsuleIsTwentyEightHighAndRunsItsAction) {
     QTest::mouseClick(&scene.window, Qt::LeftButton, {},
                       scene.root->mapToScene({scene.root->width() / 2, 14}).toPoint());
     EXPECT_EQ(clicked.size(), 1);
+}
+
+// A recording dot outside the island, which follows no blink of the assistant's, blinks with a
+// period of 2 s: a second bright, a second at 35 %, each change eased over 0.4 s. It blinked every
+// second. Its holds are pauses, which Qt times apart from the animation clock, so the blink is
+// read as its steps: where each goes and how long it takes.
+TEST_F(IslandMarksViewsTest, ARecordingDotOnItsOwnBlinksEveryTwoSeconds) {
+    testing::QmlScene scene;
+    ASSERT_EQ(
+        scene.load("import Korvane.Island\nIslandRecordingDot { reduceMotion: false }\n", {20, 20}),
+        "");
+    QObject* blink = nullptr;
+    for (QObject* child : scene.root->children())
+        if (child->inherits("QQuickSequentialAnimation"))
+            blink = child;
+    ASSERT_NE(blink, nullptr);
+    QVariantList steps;
+    int period = 0;
+    for (QObject* step : blink->children()) {
+        const int duration = step->property("duration").toInt();
+        period += duration;
+        const QVariant to = step->property("to").isValid() ? step->property("to") : "hold";
+        steps.append(QVariant(QVariantList{to, duration}));
+    }
+    testing::expectItemValues({
+        {"it dims over 0.4 s, holds, brightens over 0.4 s and holds", [&] { return steps; },
+         QVariantList{QVariantList{0.35, 400}, QVariantList{"hold", 600}, QVariantList{1.0, 400},
+                      QVariantList{"hold", 600}}},
+        {"a blink of 2 s", [&] { return period; }, 2000},
+        {"over and over", [&] { return blink->property("loops"); }, -1},
+    });
 }
 
 TEST_F(IslandMarksViewsTest, LoopingMarksLetTheirWindowRestWhileHidden) {

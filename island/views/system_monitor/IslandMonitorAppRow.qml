@@ -62,22 +62,26 @@ Item {
         }
         // The name and its count, 4 apart, keep to their widths (the name is cut when the
         // figure needs its room); the figure stands at least 6 after them, at the row's end.
-        Row {
+        // Laid out by hand: the pair is as wide as the name and the count at their full widths,
+        // and the count stands after the name as cut. A row, whose width follows the name's as
+        // cut to the room the row is given, placed the count over the icon and the name.
+        Item {
+            id: pair
+
+            readonly property real countRoom: count.visible
+                                              ? count.implicitWidth + IslandMonitorLook.countGap : 0
+
             Layout.fillWidth: true
-            // At most as wide as the name and its count want, read from their texts alone: a
-            // width read back from the row stood at a count's row's first, too narrow layout,
-            // and drew the count over the icon.
-            Layout.maximumWidth: Math.ceil(name.implicitWidth
-                                           + (count.visible ? count.implicitWidth + spacing : 0))
+            Layout.maximumWidth: implicitWidth
             Layout.leftMargin: IslandMonitorLook.legendGap
-            spacing: IslandMonitorLook.countGap
+            implicitWidth: name.implicitWidth + countRoom
+            implicitHeight: name.implicitHeight
 
             Text {
                 id: name
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.max(0, Math.min(implicitWidth, parent.width
-                                - (count.visible ? count.implicitWidth + parent.spacing : 0)))
+                width: Math.min(implicitWidth, Math.max(0, pair.width - pair.countRoom))
                 text: line.row.name
                 textFormat: Text.PlainText
                 Accessible.ignored: true
@@ -91,6 +95,7 @@ Item {
                 id: count
 
                 anchors.verticalCenter: parent.verticalCenter
+                x: name.width + IslandMonitorLook.countGap
                 visible: line.row.instances !== ""
                 text: line.row.instances
                 textFormat: Text.PlainText

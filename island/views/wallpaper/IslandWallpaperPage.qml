@@ -6,6 +6,7 @@
 // qmllint disable unqualified
 import QtQuick
 import Korvane.Island
+import Korvane.Ui
 
 Item {
     id: pageView
@@ -73,13 +74,36 @@ Item {
                 visible: pictureArea.shows === "note" || pictureArea.shows === "message"
                 page: pageView.wallpaper
             }
-            Loader {
-                id: gridLoader
+            // A new collection makes a new grid, scrolled to its top, that fades in over the
+            // page's fade as the old one fades out: the grids take turns in two places.
+            property int shownGrid: 0
 
-                width: parent.width + 8
-                height: parent.height
-                active: pictureArea.shows === "grid"
-                sourceComponent: gridView
+            Repeater {
+                model: 2
+
+                Loader {
+                    id: place
+
+                    required property int index
+                    // The turn this place holds the grid on.
+                    readonly property int turn: index
+                    readonly property bool current: pictureArea.shownGrid === turn
+
+                    width: pictureArea.width + 8
+                    height: pictureArea.height
+                    active: pictureArea.shows === "grid" && (current || opacity > 0)
+                    opacity: current ? 1 : 0
+                    enabled: current
+                    visible: opacity > 0
+                    sourceComponent: gridView
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: ThemeMotion.islandPageFade
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                }
             }
             Component {
                 id: gridView
@@ -89,13 +113,11 @@ Item {
                     areaWidth: pictureArea.width
                 }
             }
-            // A new collection makes a new grid, scrolled to its top.
             Connections {
                 target: pageView.wallpaper
 
                 function onGridKeyChanged() {
-                    gridLoader.sourceComponent = null
-                    gridLoader.sourceComponent = gridView
+                    pictureArea.shownGrid = 1 - pictureArea.shownGrid
                 }
             }
         }

@@ -1,8 +1,8 @@
 // The Wallpaper page as the island shows it, over two displays and a collection of pictures: the
 // placement menu fading in on its button's 0.18 s spring as it opens and going at once as it
 // closes, the footer's Undo coming on its 0.2 s spring, and the displays column's light moving to
-// a picked display, and back to All Displays, on the pick's 0.18 s spring, read from the shown
-// page.
+// a picked display, and back to All Displays, on the pick's 0.18 s spring, and another
+// collection's grid fading in as the old one fades out, read from the shown page.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +50,7 @@ TEST(IslandWallpaperPageViewsTest, TheMenuTheUndoAndTheTargetsLightMoveOnTheirSp
         pictures.push_back({.url = "file:///usr/share/backgrounds/" + std::to_string(i) + ".jpg",
                             .name = "Picture " + std::to_string(i)});
     service.pictures.set(pictures);
+    service.colors.set({{.url = "file:///usr/share/backgrounds/blue.png", .name = "Blue"}});
     service.displays.set({{.id = 1, .name = "Built-in Display", .current = pictures[0].url},
                           {.id = 2, .name = "DELL U2720Q", .current = pictures[1].url}});
     service.hasLoaded.set(true);
@@ -87,6 +88,12 @@ TEST(IslandWallpaperPageViewsTest, TheMenuTheUndoAndTheTargetsLightMoveOnTheirSp
         if (!border)
             return std::nullopt;
         return border->property("color").value<QColor>().alphaF();
+    };
+    // The two places the grids take turns in, by their turn.
+    const auto gridPlace = [&](int turn) {
+        return anyItem(root, "QQuickLoader", [turn](QQuickItem* item) {
+            return item->property("turn").isValid() && item->property("turn").toInt() == turn;
+        });
     };
     WallpaperChange change;
     change.item = pictures[2];
@@ -138,6 +145,18 @@ TEST(IslandWallpaperPageViewsTest, TheMenuTheUndoAndTheTargetsLightMoveOnTheirSp
          springMotion(0.18)},
         {"the cards are the ones they were",
          [&] { return anyItem(root, "IslandWallpaperDisplayCard") == card; }, true},
+        {"another collection fades its new grid in over the page's 0.15 s",
+         [&] {
+             return korvane::testing::observedMotion(
+                 clock, gridPlace(1), "opacity", [&] { page.select("colors"); },
+                 korvane::testing::easedMotion(150, QEasingCurve::InOutQuad));
+         },
+         korvane::testing::easedMotion(150, QEasingCurve::InOutQuad)},
+        {"as the old one fades out, and goes",
+         [&] { return gridPlace(0)->property("active").toBool() || gridPlace(0)->isVisible(); },
+         false},
+        {"the new grid holds the collection's pictures",
+         [&] { return gridPlace(1)->property("active").toBool(); }, true},
     });
 }
 

@@ -22,10 +22,15 @@ Item {
         id: lines
 
         anchors.centerIn: parent
-        spacing: IslandWeatherLook.gap2
+        spacing: entry.isDay ? IslandWeatherLook.dayLineGap : IslandWeatherLook.gap2
 
+        // A day's name takes what its row leaves the lines under it, so that its low ends inside
+        // the row; an hour's label its natural height.
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
+            lineHeightMode: entry.isDay ? Text.FixedHeight : Text.ProportionalHeight
+            lineHeight: entry.isDay ? IslandWeatherLook.dayNameLine : 1
+            verticalAlignment: Text.AlignBottom
             text: entry.column.label || ""
             textFormat: Text.PlainText
             maximumLineCount: 1
@@ -36,7 +41,7 @@ Item {
         }
         SymbolIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 22
+            height: entry.isDay ? IslandWeatherLook.daySymbol : 22
             symbol: entry.column.symbol || ""
             size: 16
             color: ThemeColours.islandText

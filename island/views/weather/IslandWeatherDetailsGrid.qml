@@ -14,7 +14,7 @@ Grid {
 
     columns: 2
     columnSpacing: IslandWeatherLook.gap8
-    rowSpacing: IslandWeatherLook.gap2
+    rowSpacing: IslandWeatherLook.gap5
 
     Repeater {
         model: grid.tiles

@@ -50,7 +50,7 @@ Item {
             }
             Item {
                 width: parent.width
-                height: 17
+                height: 2 * IslandWeatherLook.dayRuleGap + 1
 
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
@@ -61,7 +61,7 @@ Item {
             }
             Row {
                 width: parent.width
-                height: 84
+                height: IslandWeatherLook.dayRow
 
                 Repeater {
                     model: card.weather ? card.weather.days : []

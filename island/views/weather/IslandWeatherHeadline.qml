@@ -75,14 +75,26 @@ Item {
             color: ThemeColours.withAlpha(chipFace.tint, 0.2)
             clip: true
 
+            // The summary keeps its room first: the source, then the count, give way before it,
+            // and what does not fit of it ends in an ellipsis.
             Row {
                 id: chipRow
+
+                // The room the texts share: the chip's width less its padding, the warning
+                // symbol, the chevron and the gaps beside them.
+                readonly property real room: Math.max(0, headline.width - 16 - warning.width
+                                                         - chevron.width - 2 * spacing)
+                readonly property real afterSummary: room - summary.width
+                readonly property real afterSource: afterSummary
+                                                    - (source.visible ? source.width + spacing : 0)
 
                 anchors.verticalCenter: parent.verticalCenter
                 x: 8
                 spacing: IslandWeatherLook.gap6
 
                 SymbolIcon {
+                    id: warning
+
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "exclamationmark.triangle.fill"
                     size: 10.5
@@ -90,26 +102,38 @@ Item {
                     color: chipFace.tint
                 }
                 Text {
+                    id: summary
+
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, chipRow.room)
                     text: headline.look.summary || ""
                     textFormat: Text.PlainText
                     maximumLineCount: 1
+                    elide: Text.ElideRight
                     font.pixelSize: IslandWeatherLook.valueFont
                     font.weight: Font.DemiBold
                     color: ThemeColours.islandText
                 }
                 Text {
+                    id: source
+
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, Math.max(0, chipRow.afterSummary - chipRow.spacing))
+                    visible: text !== "" && width > 0
                     text: headline.look.source || ""
                     textFormat: Text.PlainText
                     maximumLineCount: 1
+                    elide: Text.ElideRight
                     font.pixelSize: IslandWeatherLook.captionFont
                     font.weight: Font.Medium
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
                 }
                 Text {
+                    id: count
+
                     anchors.verticalCenter: parent.verticalCenter
                     visible: (headline.look.others || 0) > 0
+                             && chipRow.afterSource - chipRow.spacing >= implicitWidth
                     text: "+" + (headline.look.others || 0)
                     textFormat: Text.PlainText
                     font.pixelSize: IslandWeatherLook.smallFont
@@ -117,6 +141,8 @@ Item {
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.7)
                 }
                 SymbolIcon {
+                    id: chevron
+
                     anchors.verticalCenter: parent.verticalCenter
                     symbol: "chevron.right"
                     size: 8

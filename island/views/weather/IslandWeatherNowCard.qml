@@ -79,8 +79,12 @@ Item {
             width: parent.width
             height: parent.height - top.height - attribution.height
 
+            // The reading, 6 below the top row; its two lines set as tight as the design draws
+            // them, so that the reading and the details, 5 apart, fit the card between the top
+            // row and the attribution.
             Column {
                 anchors.fill: parent
+                topPadding: IslandWeatherLook.gap6
                 opacity: card.look.readingOpacity || 1
 
                 Row {
@@ -88,7 +92,7 @@ Item {
 
                     SymbolIcon {
                         width: 42
-                        height: 40
+                        height: 44
                         symbol: card.look.symbol || ""
                         size: 32
                         color: ThemeColours.islandText
@@ -103,8 +107,7 @@ Item {
                         // The reading is as tall as the symbol beside it, with no padding above:
                         // the desktop's fonts stand taller than the card was drawn for, and the
                         // condition and the high and low would run under the details.
-                        lineHeightMode: Text.FixedHeight
-                        lineHeight: 40
+                        height: 44
                         verticalAlignment: Text.AlignVCenter
                         color: ThemeColours.islandText
                     }
@@ -118,6 +121,8 @@ Item {
                     Accessible.name: text
                     elide: Text.ElideRight
                     maximumLineCount: 1
+                    height: topPadding + IslandWeatherLook.conditionLine
+                    verticalAlignment: Text.AlignVCenter
                     font.pixelSize: IslandWeatherLook.emphasisFont
                     font.weight: Font.DemiBold
                     color: ThemeColours.islandText
@@ -125,6 +130,8 @@ Item {
                 Text {
                     visible: text !== ""
                     topPadding: IslandWeatherLook.gap1
+                    height: topPadding + IslandWeatherLook.highLowLine
+                    verticalAlignment: Text.AlignVCenter
                     text: card.look.highLow || ""
                     textFormat: Text.PlainText
                     font.pixelSize: IslandWeatherLook.captionFont

@@ -38,6 +38,19 @@ class IslandWeatherLook : public QObject {
     Q_PROPERTY(int gap6 MEMBER gap6_ CONSTANT)
     Q_PROPERTY(int gap8 MEMBER gap8_ CONSTANT)
     Q_PROPERTY(int gap9 MEMBER gap9_ CONSTANT)
+    // The forecast card's row of days and the hairline over it, made to end inside the card:
+    // the 84-point row and the hairline's 8 above and below of the design, over a 70-point strip,
+    // a 20-point headline and 12 of padding, take 223 points of the island's 208-point page, and
+    // the days' lows ran past the card. The row is 76 high under a hairline 4 clear of either
+    // side; a day's symbol stands in 18, its lines 1 apart, and its name takes what is left.
+    Q_PROPERTY(int dayRow MEMBER dayRow_ CONSTANT)
+    Q_PROPERTY(int dayRuleGap MEMBER dayRuleGap_ CONSTANT)
+    Q_PROPERTY(int daySymbol MEMBER daySymbol_ CONSTANT)
+    Q_PROPERTY(int dayLineGap MEMBER dayLineGap_ CONSTANT)
+    Q_PROPERTY(int dayNameLine MEMBER dayNameLine_ CONSTANT)
+    // The now card's condition and high-and-low lines, 16 and 13 high.
+    Q_PROPERTY(int conditionLine MEMBER conditionLine_ CONSTANT)
+    Q_PROPERTY(int highLowLine MEMBER highLowLine_ CONSTANT)
     Q_PROPERTY(int gap10 MEMBER gap10_ CONSTANT)
     Q_PROPERTY(int gap11 MEMBER gap11_ CONSTANT)
     Q_PROPERTY(int gap12 MEMBER gap12_ CONSTANT)
@@ -69,6 +82,13 @@ private:
     int gap6_ = 6;
     int gap8_ = 8;
     int gap9_ = 9;
+    int dayRow_ = 76;
+    int dayRuleGap_ = 4;
+    int daySymbol_ = 18;
+    int dayLineGap_ = 1;
+    int dayNameLine_ = dayRow_ - daySymbol_ - 11 - 16 - 15 - 4 * dayLineGap_;
+    int conditionLine_ = 16;
+    int highLowLine_ = 13;
     int gap10_ = 10;
     int gap11_ = 11;
     int gap12_ = 12;

@@ -6,9 +6,18 @@ pragma Singleton
 import QtQuick
 
 QtObject {
-    // The active choice among several (the speech model in use): its tile, badge, tile edge and
-    // the tint of its row.
-    readonly property color activeEdge: Qt.rgba(ThemeColours.activeFill.r, ThemeColours.activeFill.g, ThemeColours.activeFill.b, 0.35)
+    // A speech model's tile: the accent while the model is active, casting the accent at 35 %
+    // blurred by 4; else the quaternary grey at 40 %, which its languages chip takes too.
+    readonly property color tileShadow: Qt.rgba(ThemeColours.activeFill.r, ThemeColours.activeFill.g, ThemeColours.activeFill.b, 0.35)
+    readonly property real tileShadowRadius: 4
+    readonly property color tileFill: Qt.rgba(ThemeColours.textQuaternary.r, ThemeColours.textQuaternary.g, ThemeColours.textQuaternary.b, 0.4 * ThemeColours.textQuaternary.a)
+    // The "Active" badge 1.5 in above and below, its check 3 before its word; the languages chip
+    // 7 in at the sides and 2.5 above and below, its globe 3.5 before its words.
+    readonly property real badgeInset: 1.5
+    readonly property real badgeGap: 3
+    readonly property real chipSide: 7
+    readonly property real chipInset: 2.5
+    readonly property real chipGap: 3.5
 
     // The accent of translation: its symbols and marks.
     readonly property color translationAccent: "#af52de"
@@ -28,9 +37,10 @@ QtObject {
     readonly property color hudShadeClear: Qt.rgba(0, 0, 0, 0)
     // The dark backing of a chip (the header's and the instruction's) and of a message capsule,
     // and the outline of bars and dots. The HUD may stand over a white page: a chip's white text
-    // on its tint stands out 4.5 to 1 there only over a backing this dark.
+    // on its tint stands out 4.5 to 1 there only over a backing this dark, a message's white text
+    // over black at 60 % (at 45 % it stood out 3.4 to 1).
     readonly property color hudChipBacking: Qt.rgba(0, 0, 0, 0.75)
-    readonly property color hudMessageBacking: Qt.rgba(0, 0, 0, 0.45)
+    readonly property color hudMessageBacking: Qt.rgba(0, 0, 0, 0.6)
     readonly property color hudOutline: Qt.rgba(0, 0, 0, 0.28)
     readonly property real hudGlyphSize: 12
     readonly property real hudChipSymbolSize: 9.5

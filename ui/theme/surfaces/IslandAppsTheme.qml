@@ -32,7 +32,8 @@ QtObject {
     readonly property real header: 26
     readonly property real pickerIconSize: 32
     readonly property real pickerTile: 56
-    readonly property real pickerTileWidth: 72
+    // A picker tile is at least 66 wide: the columns share the list's width.
+    readonly property real pickerTileMinWidth: 66
     // A picker tile: corners of 10, a pinned app's tint of the accent at 16 %, the keyboard's
     // selection ringed 1.5 wide, the name at 10.5 set 3 in, the pinned badge 5 right of the
     // icon's corner and 4 up.
@@ -43,10 +44,8 @@ QtObject {
     readonly property real pickerNameInset: 3
     readonly property real badgeShiftX: 5
     readonly property real badgeShiftY: 4
-    // A section's title line: 16 high, so that a row of running apps and the first row of all
-    // apps stand whole in the picker's 144-point list (two 20-point titles cut the second row's
-    // names off under the list's edge).
-    readonly property real sectionTitle: 16
+    // A section's title line: 20 high (the list scrolls to the rows under its edge).
+    readonly property real sectionTitle: 20
     readonly property color sectionText: Qt.rgba(1, 1, 1, 0.5)
     readonly property color emptyGlyph: Qt.rgba(1, 1, 1, 0.4)
     readonly property color emptyText: Qt.rgba(1, 1, 1, 0.55)

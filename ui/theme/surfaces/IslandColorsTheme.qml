@@ -52,6 +52,7 @@ QtObject {
     readonly property real confirmHeight: 20
     readonly property real confirmPadding: 9
     readonly property real pickHeight: 30
+    readonly property real pickPadding: 14
     readonly property real pickFont: 12.5
     readonly property real emptySymbol: 24
     readonly property real emptyTextWidth: 380

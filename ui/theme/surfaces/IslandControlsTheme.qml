@@ -7,8 +7,8 @@ import QtQuick
 QtObject {
     readonly property real brightnessIconScale: 0.46
 
-    // The island's prominent capsule: 28 high, 12 in on either side, its symbol (11) and title
-    // (12) 6 apart, in black on the capsule's tint.
+    // The island's prominent capsule and capsule button: 28 high, 12 in on either side, their
+    // symbol (11) and title (12) 6 apart, in black on the prominent capsule's tint.
     readonly property real capsuleHeight: 28
     readonly property real capsulePadding: 12
     readonly property real capsuleSpacing: 6
@@ -21,12 +21,12 @@ QtObject {
     readonly property int symbolBounceRise: 110
     readonly property int symbolBounceFall: 260
 
-    // The island's pop-out cards and their controls, in points: the card's padding, corner and
-    // shadow (blurred by 12, 6 down); titles (11 bold, tracked 0.6) and section titles (11 semibold); chips (11.5
+    // The island's pop-out cards and their controls, in points: the card's padding, corner (14)
+    // and shadow (blurred by 12, 6 down); titles (11 bold, tracked 0.6) and section titles (11 semibold); chips (11.5
     // semibold text, 10-point symbols, 24 high) and the gaps of their rows; choice rows (12-point
     // titles, 26 high, corner 6) in lists padded 4 and spaced 1; input fields (corner 8, 12-point
     // text).
-    readonly property real popoutRadius: 12
+    readonly property real popoutRadius: 14
     readonly property real popoutShadowRadius: 12
     readonly property real popoutShadowY: 6
     readonly property real popoutTitleFont: 11
@@ -52,7 +52,8 @@ QtObject {
     // The copy button: at least 24 square, its symbol 11.
     readonly property real copyButtonSize: 24
     readonly property real copyButtonSymbol: 11
-    readonly property color assistantCapsuleFill: Qt.rgba(1, 1, 1, 0.12)
+    // The capsule button, measured as the prominent capsule, on white at 16 %.
+    readonly property color capsuleFill: Qt.rgba(1, 1, 1, 0.16)
     // The drag bar's track, white at 15 %; the heights its callers grab it by: 18 for a volume,
     // 10 for a song's position.
     readonly property color dragBarTrack: Qt.rgba(1, 1, 1, 0.15)

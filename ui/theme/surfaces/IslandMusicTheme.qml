@@ -15,7 +15,9 @@ QtObject {
     readonly property real songRingGap: 3
     readonly property color songRingTrack: Qt.rgba(1, 1, 1, 0.16)
     readonly property color songTint: "white"
-    readonly property color songArtworkFill: Qt.rgba(1, 1, 1, 0.12)
+    // A cover without a picture: a plate of white at 10 % under a note in white at 45 %.
+    readonly property color songArtworkFill: Qt.rgba(1, 1, 1, 0.1)
+    readonly property color songArtworkGlyph: Qt.rgba(1, 1, 1, 0.45)
     readonly property real songGlyph: 8
     readonly property real songBarsWidth: 20
     readonly property int songEndFade: 200
@@ -85,6 +87,9 @@ QtObject {
     readonly property real mixerRow: 20
     readonly property real mixerRowGap: 9
     readonly property real mixerLabelWidth: 86
+    // A row's icon, 18 square, 7 before its label.
+    readonly property real mixerIcon: 18
+    readonly property real mixerIconGap: 7
     readonly property int mixerLabelFont: 13
     readonly property real mixerSpeaker: 10
     readonly property real mixerPercentWidth: 36

@@ -83,6 +83,7 @@ QtObject {
 
     // The ready page: its check mark and title, the key sheet's caps, badges and rows.
     readonly property real readyCheck: 50
+    readonly property real readyCheckMark: 28
     // How high the check mark bounces as the page is shown.
     readonly property real readyCheckBounce: 8
     readonly property int readyTitleFont: 28
@@ -91,6 +92,11 @@ QtObject {
     readonly property real badgeHeight: 17
     readonly property int keyRowSpacing: 18
     readonly property int keyActionSpacing: 7
+    // The sheet's keys 32 high with their labels at 16 (its key combinations take the small
+    // caps, 19 high); its actions' titles at 12.5.
+    readonly property real sheetKeycap: 32
+    readonly property int sheetKeycapFont: 16
+    readonly property real sheetActionFont: 12.5
 
     // The practice page: its exercise chips, the language picker and the editor.
     readonly property real chipHeight: 30

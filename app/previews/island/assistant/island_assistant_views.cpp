@@ -5,9 +5,10 @@
 #include <string>
 
 #include "app/previews/island/island_view_pictures.h"
+#include "app/previews/island/picture_battery_service.h"
 #include "assistant/coordinator/island_assistant_glance.h"
-#include "core/time/iso8601.h"
 #include "core/scheduling/manual_scheduler.h"
+#include "core/time/iso8601.h"
 #include "island/island_model.h"
 #include "island/strip/island_activity.h"
 #include "island/views/shell/island_view_model.h"
@@ -59,14 +60,16 @@ std::unique_ptr<QObject> assistantIsland(const AssistantShown& shown) {
     picture->glance.isMicMuted.set(shown.muted);
 
     auto model = std::make_unique<IslandModel>(pictureIslandMetrics(shown.edge), picture->clock);
-    auto viewModel =
-        std::make_unique<IslandViewModel>(*model, IslandViewParts{.assistant = &picture->glance});
+    // The open island under the menu shows a page it draws itself: the Battery page.
+    static PictureBatteryService battery(true);
+    auto viewModel = std::make_unique<IslandViewModel>(
+        *model, IslandViewParts{.battery = &battery, .assistant = &picture->glance});
     IslandActivity activity;
     activity.assistantEnabled = true;
     activity.assistantListening = true;
     viewModel->setActivity(activity);
     if (shown.menuOpen) {
-        model->show(IslandTab::meetings);
+        model->show(IslandTab::battery);
         model->isAssistantMenuOpen.set(true);
     }
     model->presentation.set(shown.presentation);

@@ -56,7 +56,18 @@ TEST_F(IslandColorsMeasuresTest, ThePageStandsAtItsSizesAndItsConfirmationGrowsO
     for (QQuickItem* item : view->root().findChildren<QQuickItem*>())
         if (korvane::testing::isOfType(item, "IslandConfirmationReveal"))
             confirmation = item;
+    QQuickItem* pick = namedItem(root, "Pick Color");
+    QQuickItem* pickFace = pick ? pick->property("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* pickRow = pickFace ? pickFace->childItems().value(0) : nullptr;
     korvane::testing::expectItemValues({
+        {"Pick Color holds its symbol and title 14 in at either side",
+         [&] {
+             return pickFace && pickRow
+                        ? QVariant((pickFace->implicitWidth() - pickRow->implicitWidth()) / 2)
+                        : QVariant();
+         },
+         14},
+        {"and is 30 high", [&] { return valueOf(pickFace, "height"); }, 30},
         {"the colour in hand is 200 wide", [&] { return valueOf(inHand, "width"); }, 200},
         {"the format list is 372 wide", [&] { return valueOf(formats, "width"); }, 372},
         {"16 points stand between the colour in hand and the list",
@@ -64,7 +75,8 @@ TEST_F(IslandColorsMeasuresTest, ThePageStandsAtItsSizesAndItsConfirmationGrowsO
         {"and between the list and the history",
          [&] { return placeIn(history, root).left() - placeIn(formats, root).right(); }, 16},
         {"the history's header is 14 high",
-         [&] { return valueOf(recent ? recent->parentItem()->parentItem() : nullptr, "height"); }, 14},
+         [&] { return valueOf(recent ? recent->parentItem()->parentItem() : nullptr, "height"); },
+         14},
         {"its tiles stand 7 below it",
          [&] {
              return tiles().empty() ? -1
@@ -93,11 +105,13 @@ TEST_F(IslandColorsMeasuresTest, ThePageStandsAtItsSizesAndItsConfirmationGrowsO
         {"at its trailing edge", [&] { return valueOf(confirmation, "transformOrigin").toInt(); },
          static_cast<int>(QQuickItem::Right)},
         {"ending at the history's trailing edge",
-         [&] { return valueOf(history, "width").toDouble() - placeIn(confirmation, history).right(); },
+         [&] {
+             return valueOf(history, "width").toDouble() - placeIn(confirmation, history).right();
+         },
          0},
         {"it is 20 high", [&] { return valueOf(confirmation, "height"); }, 20},
-        {"and \"Recent\" stands hidden meanwhile",
-         [&] { return valueOf(recent, "visible"); }, false},
+        {"and \"Recent\" stands hidden meanwhile", [&] { return valueOf(recent, "visible"); },
+         false},
     });
     // Pressed, it goes at once.
     ASSERT_NE(confirmation, nullptr);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 #include "core/logger.h"
@@ -44,8 +45,11 @@ class IslandDisplaysPreview : public QObject {
     Q_PROPERTY(QObject* displays READ displays CONSTANT)
 
 public:
-    IslandDisplaysPreview(const platform::PlatformPorts& ports, DisplaysPreviewKind kind)
-        : queue_(ports.mainQueue.clock().now()) {
+    // The display service's clock starts at the wall clock's now, which the cards count a
+    // question's seconds down on.
+    explicit IslandDisplaysPreview(DisplaysPreviewKind kind)
+        : queue_(
+              std::chrono::time_point_cast<WallTime::duration>(std::chrono::system_clock::now())) {
         if (kind == DisplaysPreviewKind::three) {
             auto mirror = previewOutput(3, "HDMI-1", 0, 1920, 1200);
             mirror.mirrors = 1;
@@ -113,8 +117,8 @@ void registerIslandDisplaysViews(ViewRegistry& registry) {
         auto added = registry.add(
             {std::string("IslandDisplaysPage-") + name,
              QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandDisplaysPagePreview.qml")),
-             [kind = kind](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
-                 return std::make_unique<IslandDisplaysPreview>(ports, kind);
+             [kind = kind](const platform::PlatformPorts&) -> std::unique_ptr<QObject> {
+                 return std::make_unique<IslandDisplaysPreview>(kind);
              },
              QSize(804, 216)});
         if (!added)

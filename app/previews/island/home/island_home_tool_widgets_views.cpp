@@ -62,8 +62,9 @@ public:
         settings_.islandHomeWidgets.set(widgets);
 
         settings_.screenshotKeepsRecents.set(shown != resting);
-        tools_.clipboard.access =
-            shown == busy || shown == saving ? ClipboardAccess::denied : ClipboardAccess::allowed;
+        // This desktop always lets Korvane read the clipboard (the widget's "Not Allowed" is a
+        // state of desktops that ask).
+        tools_.clipboard.access = ClipboardAccess::allowed;
         tools_.clipboard.service.refreshAccess();
         if (shown != resting) {
             ScreenshotRecord shot;

@@ -11,6 +11,7 @@
 
 #include "app/previews/island/downloads/preview_downloads.h"
 #include "app/previews/island/picture_timer_service.h"
+#include "app/previews/preview_app_icon.h"
 #include "core/logger.h"
 #include "island/island_model.h"
 #include "island/strip/island_peek_height.h"
@@ -95,6 +96,7 @@ public:
         platform::MediaPlayer player;
         player.busName = "org.mpris.MediaPlayer2.preview";
         player.identity = "Music";
+        player.desktopEntry = "org.korvane.PreviewPlayer";
         player.report.playbackStatus = playing ? "Playing" : "Paused";
         player.report.trackId = "/org/korvane/preview/1";
         player.report.title = "Blue Hour";
@@ -121,6 +123,9 @@ public:
         song_ = std::make_unique<IslandSongStripModel>(&service_, &ports.mainQueue, false);
         output_.volumeLevel = 0.7;
         music_ = std::make_unique<IslandMusicPageModel>(&service_, &ports.mainQueue, &output_);
+        // The player's icon: a music file's, as this computer's icon theme draws it.
+        music_->mixer()->setPlayerIcons(
+            [](const std::string&) { return previewAppIcon("audio-x-generic"); });
         if (panel == IslandMusicPanel::mixer)
             music_->toggleMixer();
         if (panel == IslandMusicPanel::playlists)

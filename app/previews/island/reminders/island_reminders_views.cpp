@@ -259,7 +259,11 @@ std::unique_ptr<QObject> remindersPage(const platform::PlatformPorts& ports,
                     case ReminderUndo::Kind::reopened:
                         picture->service->apply(ReminderChange::complete(), callAnn,
                                                 ReminderUndo::Kind::completed);
+                        // A reminder is reopened from among the completed ones, which the
+                        // service holds while they are shown.
+                        picture->service->setShowsCompleted(true);
                         picture->service->reopen(callAnn);
+                        picture->service->setShowsCompleted(false);
                         break;
                 }
                 break;

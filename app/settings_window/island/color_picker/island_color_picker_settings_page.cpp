@@ -29,9 +29,9 @@ IslandColorPickerSettingsPage::IslandColorPickerSettingsPage(const IslandSetting
 void IslandColorPickerSettingsPage::build(SettingsForm& form) {
     AppSettings& settings = services_.settings;
     form.section({}, localized("IslandColorPickerSettings",
-                               "Picking needs no permission: Korvane shows its magnifier over the "
-                               "screen and keeps only the color you click. Keyboard shortcuts are "
-                               "in Settings ▸ Shortcut."));
+                               "Picking needs no permission: the pointer becomes a crosshair, and "
+                               "Korvane sees only the color you click. Keyboard shortcuts are in "
+                               "Settings ▸ Shortcut."));
     const bool lowercase = settings.colorPickerLowercaseHex.get();
     const auto formats = allCasesIn(kColorFormatRawValues);
     std::vector<std::string> rows;

@@ -30,4 +30,13 @@ std::string parentFolderPath(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string folderDisplayName(const std::string& path) {
+    const auto end = path.find_last_not_of('/');
+    if (end == std::string::npos)
+        return path.empty() ? std::string() : std::string("/");
+    const auto slash = path.find_last_of('/', end);
+    return path.substr(slash == std::string::npos ? 0 : slash + 1,
+                       end - (slash == std::string::npos ? 0 : slash + 1) + 1);
+}
+
 }  // namespace korvane

@@ -15,4 +15,8 @@ std::string hexColorText(double red, double green, double blue);
 // The folder that holds `path` ("/a/b/c.png" gives "/a/b"); "/" for a file at the root.
 std::string parentFolderPath(const std::string& path);
 
+// A folder's name as the file manager shows it: its last name ("/home/ana/Pictures/" gives
+// "Pictures"); "/" for the root; empty for no path.
+std::string folderDisplayName(const std::string& path);
+
 }  // namespace korvane

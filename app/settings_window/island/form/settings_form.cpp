@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/settings_window/island/form/island_settings_paths.h"
+
 namespace korvane {
 
 void SettingsForm::section(std::string header, std::string footer) {
@@ -147,6 +149,24 @@ SettingsFormRow& SettingsForm::field(std::string id, std::string title, std::str
 
 SettingsFormRow& SettingsForm::note(std::string id, std::string text) {
     return add({.kind = SettingsFormRowKind::note, .id = std::move(id), .text = std::move(text)});
+}
+
+SettingsFormRow& SettingsForm::labels(std::string id, std::string symbol,
+                                      std::vector<std::string> texts) {
+    return add({.kind = SettingsFormRowKind::note,
+                .id = std::move(id),
+                .choices = std::move(texts),
+                .symbol = std::move(symbol)});
+}
+
+SettingsFormRow& SettingsForm::folder(std::string id, std::string title, const std::string& path,
+                                      std::function<void()> choose, bool enabled) {
+    actions_[id].pressed = std::move(choose);
+    return add({.kind = SettingsFormRowKind::folder,
+                .id = std::move(id),
+                .title = std::move(title),
+                .enabled = enabled,
+                .text = folderDisplayName(path)});
 }
 
 SettingsFormRow& SettingsForm::link(std::string id, std::string text, std::string url,

@@ -32,7 +32,8 @@ enum class SettingsFormRowKind {
     // A one-line text field holding `text`, committed on Return and when it loses focus; the
     // button `button` after it when set.
     field,
-    // A line of secondary text; a link to `detail` when that is set.
+    // A line of secondary text; a link to `detail` when that is set. With `choices` and a
+    // `symbol`: a column of labels, each a choice after the symbol.
     note,
     // A row that opens another page: tile, title and its short value.
     pageLink,
@@ -47,6 +48,9 @@ enum class SettingsFormRowKind {
     // changes it (its switch, key caps and recorder); `text` is the shortcut as running text,
     // "Off" while there is none, for a window that cannot record keys.
     shortcut,
+    // A labelled folder: its icon (`iconFile`, else the folder symbol), its name as the file
+    // manager shows it (`text`) and "Choose…", which presses the row.
+    folder,
 };
 
 // Every member has an initializer, so that the adders name only the fields their kind uses.
@@ -142,6 +146,11 @@ public:
     SettingsFormRow& shortcut(std::string id, std::string title, ShortcutOwner::Kind owner,
                               std::string text);
     SettingsFormRow& note(std::string id, std::string text);
+    // Labels of `texts`, one under the other, each after the symbol `symbol`.
+    SettingsFormRow& labels(std::string id, std::string symbol, std::vector<std::string> texts);
+    // The folder at `path`, labelled `title`; "Choose…" runs `choose`.
+    SettingsFormRow& folder(std::string id, std::string title, const std::string& path,
+                            std::function<void()> choose, bool enabled = true);
     // A note drawn as a link to `url`; pressing it runs `open`.
     SettingsFormRow& link(std::string id, std::string text, std::string url,
                           std::function<void()> open);

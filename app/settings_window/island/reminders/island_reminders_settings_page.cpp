@@ -125,20 +125,25 @@ void IslandRemindersSettingsPage::build(SettingsForm& form) {
                            "Press the key, say what to remember and when, and press it again — "
                            "or hold it while you speak. It works in every language Korvane "
                            "speaks, and the Island shows what it understood, with Undo."));
+    // The shortcut is shown here and changed on the Shortcut pane, which Change… opens at its top.
     const auto& shortcut = settings.reminderShortcut.get();
-    form.shortcut("addReminder", localized("IslandRemindersSettings", "Add a Reminder"),
-                  ShortcutOwner::Kind::reminder,
-                  shortcut ? shortcut->text() : localized("IslandRemindersSettings", "Off"));
+    form.valueButton("addReminder", localized("IslandRemindersSettings", "Add a Reminder"),
+                     localized("IslandRemindersSettings", "Change…"),
+                     [open = services_.openPane] {
+                         if (open)
+                             open(SettingsPane::shortcut);
+                     })
+        .text = shortcut ? shortcut->text() : localized("IslandRemindersSettings", "Off");
     static const char* const kPhrases[] = {
         localizable("IslandRemindersSettings", "Call Mia tomorrow at 5"),
         localizable("IslandRemindersSettings", "In 20 minutes take the laundry out"),
         localizable("IslandRemindersSettings", "Every Monday at 9 send the report"),
         localizable("IslandRemindersSettings", "Pay the rent on Friday"),
     };
-    int index = 0;
+    std::vector<std::string> phrases;
     for (const char* phrase : kPhrases)
-        form.note("phrase" + std::to_string(index++),
-                  "“" + localized("IslandRemindersSettings", phrase) + "”");
+        phrases.push_back(localized("IslandRemindersSettings", phrase));
+    form.labels("phrases", "quote.opening", std::move(phrases));
 }
 
 }  // namespace korvane

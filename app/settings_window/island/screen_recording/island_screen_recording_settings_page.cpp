@@ -1,6 +1,5 @@
 #include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
 
-#include "core/files/home_path.h"
 #include "core/localized.h"
 #include "platform/files/file_chooser.h"
 #include "settings/app_settings.h"
@@ -108,16 +107,13 @@ void IslandScreenRecordingSettingsPage::build(SettingsForm& form) {
                     settings.screenRecordingFormat.set(formats[static_cast<std::size_t>(index)]);
                 });
     const std::string folder = settings.screenRecordingFolder.get();
-    form.valueButton("folder", localized("IslandScreenRecordingSettings", "Folder"),
-                     localized("IslandScreenRecordingSettings", "Choose…"),
-                     [&services = services_, folder] {
-                         chooseIslandFolder(
-                             services, folder,
-                             [&settings = services.settings](const std::string& path) {
-                                 settings.screenRecordingFolder.set(path);
-                             });
-                     })
-        .text = shortenedHomePath(folder, services_.home);
+    form.folder("folder", localized("IslandScreenRecordingSettings", "Folder"), folder,
+                [&services = services_, folder] {
+                    chooseIslandFolder(services, folder,
+                                       [&settings = services.settings](const std::string& path) {
+                                           settings.screenRecordingFolder.set(path);
+                                       });
+                });
     islandScreenCaptureRow(form, screenCaptureAllowed_);
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/settings_window/island/screen_recording/island_screen_recording_settings_page.h"
 #include "capture/screenshots/screenshot_service.h"
-#include "core/files/home_path.h"
 #include "core/format/plural_text.h"
 #include "core/localized.h"
 #include "settings/app_settings.h"
@@ -48,17 +47,15 @@ void IslandScreenshotsSettingsPage::build(SettingsForm& form) {
                           "was taken."),
                 saves, [&settings](bool on) { settings.screenshotSavesToFolder.set(on); });
     const std::string folder = settings.screenshotFolder.get();
-    form.valueButton(
-            "folder", localized("IslandScreenshotsSettings", "Folder"),
-            localized("IslandScreenshotsSettings", "Choose…"),
-            [&services = services_, folder] {
-                chooseIslandFolder(services, folder,
-                                   [&settings = services.settings](const std::string& path) {
-                                       settings.screenshotFolder.set(path);
-                                   });
-            },
-            saves)
-        .text = shortenedHomePath(folder, services_.home);
+    form.folder(
+        "folder", localized("IslandScreenshotsSettings", "Folder"), folder,
+        [&services = services_, folder] {
+            chooseIslandFolder(services, folder,
+                               [&settings = services.settings](const std::string& path) {
+                                   settings.screenshotFolder.set(path);
+                               });
+        },
+        saves);
     const auto formats = allCasesIn(kScreenshotFileFormatRawValues);
     // Format names, not looked up.
     form.picker(

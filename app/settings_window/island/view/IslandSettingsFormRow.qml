@@ -1,8 +1,9 @@
 // One row of an island settings page, drawn by its kind: a switch with its caption, a pop-up or
-// segments, a labelled value or button, a trailing button (asking first when it destroys), a
-// list entry, a text field, a note, a row that opens a page, the pane's head, a widget of the
-// Home page (IslandSettingsWidgetRow), or a shortcut as the Shortcut pane shows it (its own row,
-// recorder and all). Every act goes back to the page's view model by the row's id.
+// segments, a labelled value or button, a labelled folder, a trailing button (asking first when it
+// destroys), a list entry, a text field, a note or labels, a row that opens a page, the pane's
+// head, a widget of the Home page (IslandSettingsWidgetRow), or a shortcut as the Shortcut pane
+// shows it (its own row, recorder and all). Every act goes back to the page's view model by the
+// row's id.
 // Qt 6.4's qmllint takes ids used inside this file's components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -70,8 +71,10 @@ Loader {
         case "hero": return heroRow
         case "widget": return widgetRow
         case "shortcut": return rowLoader.row.shortcutRow ? shortcutRow : valueRow
+        case "folder": return folderRow
         }
-        return rowLoader.row.detail !== "" ? linkRow : noteRow
+        return rowLoader.row.detail !== "" ? linkRow
+               : rowLoader.row.choices.length > 0 ? labelsRow : noteRow
     }
 
     // A row's title with its caption under it.
@@ -354,12 +357,11 @@ Loader {
                 Accessible.name: rowLoader.row.button + " " + rowLoader.row.title
                 onClicked: rowLoader.viewModel.press(rowLoader.row.id)
             }
-            PushButton {
+            SettingsRemoveButton {
                 visible: rowLoader.row.on
                 enabled: rowLoader.row.enabled
-                text: qsTr("Remove")
-                Accessible.name: qsTr("Remove %1").arg(rowLoader.row.title)
-                onClicked: rowLoader.viewModel.remove(rowLoader.row.id)
+                subject: rowLoader.row.title
+                onRemoved: rowLoader.viewModel.remove(rowLoader.row.id)
             }
         }
     }
@@ -412,6 +414,74 @@ Loader {
             color: ThemeColours.textSecondary
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+        }
+    }
+
+    // Labels under one another, 4 apart and 2 in above and below, each after the row's symbol.
+    Component {
+        id: labelsRow
+
+        Column {
+            id: labels
+
+            spacing: ThemeMetrics.spacingXs
+            topPadding: ThemeMetrics.spacingXxs
+            bottomPadding: ThemeMetrics.spacingXxs
+
+            Repeater {
+                model: rowLoader.row.choices
+
+                Row {
+                    id: phrase
+
+                    required property string modelData
+
+                    spacing: ThemeMetrics.spacingS
+
+                    SymbolIcon {
+                        id: quote
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: rowLoader.row.symbol
+                        size: ThemeType.fontCallout
+                        color: ThemeColours.textSecondary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        width: labels.width - quote.width - phrase.spacing
+                        text: phrase.modelData
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: ThemeType.fontCallout
+                        color: ThemeColours.textPrimary
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: folderRow
+
+        RowLayout {
+            spacing: ThemeMetrics.spacingM
+            enabled: rowLoader.row.enabled
+            opacity: enabled ? 1 : ThemeMetrics.disabledOpacity
+
+            Label {
+                Layout.fillWidth: true
+                title: rowLoader.row.title
+            }
+            // As wide as what it shows, up to a picker's width, where its name is cut.
+            SettingsFolderControl {
+                Layout.fillWidth: false
+                Layout.maximumWidth: ThemeMetrics.pickerMaxWidth
+                folderName: rowLoader.row.text
+                icon: rowLoader.row.iconFile
+                onChoose: rowLoader.viewModel.press(rowLoader.row.id)
+            }
         }
     }
 

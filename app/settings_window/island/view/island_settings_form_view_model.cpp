@@ -40,6 +40,8 @@ QString kindName(SettingsFormRowKind kind) {
             return QStringLiteral("widget");
         case SettingsFormRowKind::shortcut:
             return QStringLiteral("shortcut");
+        case SettingsFormRowKind::folder:
+            return QStringLiteral("folder");
     }
     return QStringLiteral("note");
 }

@@ -1,5 +1,6 @@
-// A capsule button of the island's cards: an optional symbol and a title in white on a faint
-// capsule. `clicked` is its action.
+// A capsule button of the island's cards: an optional symbol (11, semibold) and a title (12,
+// semibold) 6 apart in white, padded 12 at the sides, on a capsule 28 high of white at 16 %.
+// `clicked` is its action.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -34,22 +35,23 @@ IslandButton {
     }
 
     contentItem: Rectangle {
-        implicitWidth: Math.min(face.implicitWidth + 2 * ThemeMetrics.spacingL, capsule.room)
-        implicitHeight: face.implicitHeight + 2 * ThemeMetrics.spacingXs
+        implicitWidth: Math.min(face.implicitWidth + 2 * IslandControlsTheme.capsulePadding,
+                                capsule.room)
+        implicitHeight: IslandControlsTheme.capsuleHeight
         radius: height / 2
-        color: IslandControlsTheme.assistantCapsuleFill
+        color: IslandControlsTheme.capsuleFill
 
         Row {
             id: face
 
             anchors.centerIn: parent
-            spacing: ThemeMetrics.spacingXs
+            spacing: IslandControlsTheme.capsuleSpacing
 
             IslandSymbol {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: capsule.symbol !== "" && !capsule.squeezed
                 symbol: capsule.symbol
-                size: ThemeType.fontCallout
+                size: IslandControlsTheme.capsuleSymbol
                 weight: Font.DemiBold
                 color: ThemeColours.islandText
             }
@@ -59,7 +61,7 @@ IslandButton {
                                 capsule.room - 2 * ThemeMetrics.spacingL - capsule.symbolRoom)
                 text: capsule.title
                 textFormat: Text.PlainText
-                font.pixelSize: ThemeType.fontCallout
+                font.pixelSize: IslandControlsTheme.capsuleTitle
                 font.weight: Font.DemiBold
                 color: ThemeColours.islandText
                 maximumLineCount: 1

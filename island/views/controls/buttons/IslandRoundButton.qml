@@ -1,6 +1,7 @@
-// A round symbol button of the island's cards, `diameter` across: the symbol (12 unless
-// `symbolSize` says) in white on a faint circle, or on its tint (or brighter while `isOn`), with
-// its help as tooltip and accessible name.
+// A round symbol button of the island's cards, `diameter` across: the symbol, semibold, at 12
+// below a diameter of 30 and at 13 from there, on a circle of its tint, else white while `isOn`,
+// else white at 12 %; the symbol is black on a tint or while on, else white at 85 %. Its help is
+// its tooltip and accessible name.
 import QtQuick
 import QtQuick.Controls
 import Korvane.Island
@@ -15,8 +16,9 @@ IslandButton {
     // Transparent: no tint.
     property color tint: "transparent"
     property string help
-    property color symbolColor: ThemeColours.islandText
-    property real symbolSize: ThemeType.fontCallout
+    property color symbolColor: button.tint.a > 0 || button.isOn
+                                ? "black" : ThemeColours.withAlpha(ThemeColours.islandText, 0.85)
+    property real symbolSize: button.diameter < 30 ? 12 : 13
 
     kind: IslandButtonStyle.Tool
     HoverToolTip {
@@ -32,7 +34,8 @@ IslandButton {
         implicitHeight: button.diameter
         radius: width / 2
         color: button.tint.a > 0 ? button.tint
-                                 : ThemeColours.withAlpha(ThemeColours.islandHighlight, button.isOn ? 0.3 : 0.12)
+                                 : button.isOn ? ThemeColours.islandHighlight
+                                               : ThemeColours.withAlpha(ThemeColours.islandHighlight, 0.12)
 
         IslandSymbol {
             anchors.centerIn: parent

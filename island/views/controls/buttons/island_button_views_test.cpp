@@ -15,6 +15,7 @@
 #include "core/testing/event_deadline.h"
 #include "island/views/controls/look/island_accessibility.h"
 #include "island/views/controls/look/island_button_style_object.h"
+#include "ui/testing/item_values.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/shown_item.h"
 #include "ui/testing/stepped_animation_clock.h"
@@ -375,6 +376,82 @@ IslandButton {
                 << c.name << ": no growing with less motion";
         }
     }
+}
+
+// The island's round and capsule buttons and its pop-out card, drawn from their fields: a round
+// button's fill and symbol by its state and diameter, the capsule's height, padding and fill, the
+// card's corner.
+TEST(IslandCardControlsTest, RoundAndCapsuleButtonsAndThePanelCardDrawAsTheirFieldsSay) {
+    ui::testing::testApplication();
+    testing::QmlScene scene;
+    ASSERT_EQ(scene.load(R"(
+import QtQuick
+import Korvane.Island
+Item {
+    width: 300; height: 200
+    property alias off: off
+    property alias on: on
+    property alias tinted: tinted
+    property alias capsule: capsule
+    property alias card: card
+    IslandRoundButton { id: off; symbol: "xmark"; diameter: 28 }
+    IslandRoundButton { id: on; x: 40; symbol: "xmark"; diameter: 30; isOn: true }
+    IslandRoundButton { id: tinted; x: 80; symbol: "xmark"; diameter: 32; tint: "#0a84ff" }
+    IslandCapsuleButton { id: capsule; y: 40; title: "Keep Off"; symbol: "power" }
+    IslandPanelCard { id: card; y: 80; width: 200; Item { width: 10; height: 10 } }
+}
+)",
+                         {300, 200}),
+              "");
+    const auto button = [&](const char* name) { return scene.item<QQuickItem>(name); };
+    const auto face = [&](const char* name) {
+        return button(name)->property("contentItem").value<QQuickItem*>();
+    };
+    const auto colour = [](QObject* object, const char* property) {
+        return object->property(property).value<QColor>();
+    };
+    const QColor white(Qt::white);
+    const auto whiteAt = [](double alpha) {
+        QColor shade(Qt::white);
+        shade.setAlphaF(static_cast<float>(alpha));
+        return shade;
+    };
+    const auto sameColour = [](const QColor& a, const QColor& b) {
+        return a.rgb() == b.rgb() && std::abs(a.alphaF() - b.alphaF()) < 0.01;
+    };
+    QQuickItem* capsuleFace = face("capsule");
+    QQuickItem* capsuleRow = capsuleFace ? capsuleFace->childItems().value(0) : nullptr;
+    QQuickItem* cardBody = nullptr;
+    for (QQuickItem* child : button("card")->childItems())
+        if (child->inherits("QQuickRectangle") && child->property("radius").toDouble() > 0)
+            cardBody = child;
+    korvane::testing::expectItemValues({
+        {"an off round button's circle is white at 12 %",
+         [&] { return sameColour(colour(face("off"), "color"), whiteAt(0.12)); }, true},
+        {"its symbol white at 85 %",
+         [&] { return sameColour(colour(button("off"), "symbolColor"), whiteAt(0.85)); }, true},
+        {"at 12 below a diameter of 30", [&] { return button("off")->property("symbolSize"); }, 12},
+        {"an on round button is white", [&] { return colour(face("on"), "color") == white; }, true},
+        {"with a black symbol",
+         [&] { return colour(button("on"), "symbolColor") == QColor(Qt::black); }, true},
+        {"at 13 from a diameter of 30", [&] { return button("on")->property("symbolSize"); }, 13},
+        {"a tinted one takes its tint",
+         [&] { return colour(face("tinted"), "color") == QColor("#0a84ff"); }, true},
+        {"and a black symbol",
+         [&] { return colour(button("tinted"), "symbolColor") == QColor(Qt::black); }, true},
+        {"a capsule button is 28 high",
+         [&] { return korvane::testing::valueOf(capsuleFace, "height"); }, 28},
+        {"padded 12 at either side",
+         [&] {
+             return capsuleRow ? QVariant((capsuleFace->width() - capsuleRow->width()) / 2)
+                               : QVariant();
+         },
+         12},
+        {"on white at 16 %",
+         [&] { return sameColour(colour(capsuleFace, "color"), whiteAt(0.16)); }, true},
+        {"the panel card's corners are 14",
+         [&] { return korvane::testing::valueOf(cardBody, "radius"); }, 14},
+    });
 }
 
 }  // namespace

@@ -206,76 +206,34 @@ Item {
                 color: layout.face ? layout.face.valueColor : ThemeColours.islandText
                 Accessible.name: layout.face ? layout.face.accessibilityValue : ""
             }
-            Text {
+            IslandWidgetShrinkingText {
                 id: title
 
-                // No wider than its text: a title that fits keeps its lines while the tile's
-                // width moves. Its width on one line is measured apart: the text's own implicit
-                // width follows the width it is given once it wraps, which looped.
-                width: Math.min(Math.ceil(titleOnOneLine.advanceWidth), parent.width)
+                room: parent.width
                 topPadding: ThemeMetrics.spacingHairline
                 text: layout.face ? layout.face.title : ""
-                textFormat: Text.PlainText
-                font.pixelSize: IslandHomeTheme.widgetTitle
+                fullPixelSize: IslandHomeTheme.widgetTitle
+                shrink: IslandHomeTheme.widgetCaptionShrink
                 font.weight: Font.DemiBold
                 color: IslandHomeTheme.widgetTitleColor
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-
-                TextMetrics {
-                    id: titleOnOneLine
-
-                    font: title.font
-                    text: title.text
-                }
             }
-            Text {
+            IslandWidgetShrinkingText {
                 id: caption
 
                 // A title or a text value on two lines leaves the caption one, so the texts stay
                 // under the icon.
-                readonly property int lines: title.lineCount > 1
-                                             || (valueText.visible && valueText.lineCount > 1) ? 1 : 2
-                // More lines at its full size than it may take: it shrinks to 85% of its size
-                // (bottom-aligned in the room of its lines at full size) before it is cut.
-                readonly property bool crowded: atFullSize.lineCount > lines
-
-                width: Math.min(atFullSize.implicitWidth, parent.width)
-                height: crowded ? lines * captionLine.height : implicitHeight
+                lines: title.lineCount > 1 || (valueText.visible && valueText.lineCount > 1) ? 1 : 2
+                room: parent.width
                 visible: text !== ""
                 text: layout.face ? layout.face.caption : ""
-                textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                font.pixelSize: IslandHomeTheme.widgetCaption
+                fullPixelSize: IslandHomeTheme.widgetCaption
+                shrink: IslandHomeTheme.widgetCaptionShrink
                 font.weight: Font.Medium
                 color: IslandHomeTheme.widgetCaptionColor
-                wrapMode: Text.Wrap
-                // Shrinking to fit its room needs a line more than the room holds at full size.
-                maximumLineCount: crowded ? lines + 1 : lines
-                fontSizeMode: crowded ? Text.Fit : Text.FixedSize
-                minimumPixelSize: Math.ceil(IslandHomeTheme.widgetCaption * IslandHomeTheme.widgetCaptionShrink)
+                // Shrunk, it stands at the bottom of the room of its lines at full size.
                 verticalAlignment: Text.AlignBottom
-                elide: Text.ElideRight
-
-                FontMetrics {
-                    id: captionLine
-
-                    font: atFullSize.font
-                }
-                Text {
-                    id: atFullSize
-
-                    visible: false
-                    width: texts.width
-                    text: caption.text
-                    textFormat: Text.PlainText
-                    font.pixelSize: IslandHomeTheme.widgetCaption
-                    font.weight: Font.Medium
-                    wrapMode: Text.Wrap
-                    Accessible.ignored: true
-                }
             }
         }
     }

@@ -41,7 +41,7 @@ void IslandRemindersWidgetModel::redraw() {
     rows_.clear();
     badge_.clear();
     if (!connected_) {
-        face.value = localized("IslandRemindersWidget", "Not connected");
+        face.value = localized("IslandRemindersWidget", "Not Connected");
         face.tone = IslandWidgetFace::Tone::soft;
         face.valueIsText = true;
         face.valueLines = 2;

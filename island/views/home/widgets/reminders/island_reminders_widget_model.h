@@ -1,7 +1,7 @@
 #pragma once
 
 // IslandRemindersWidgetModel: the Reminders widget on Home over the reminders service. Before the
-// reminders may be read both sizes are the small face with "Not connected" and a Connect button.
+// reminders may be read both sizes are the small face with "Not Connected" and a Connect button.
 // Connected, the small face shows how many reminders are due today (overdue ones too) with the
 // first reminder of the agenda named under it, and the medium one lists the first three open
 // reminders (those with a due first) with a check circle each, under a header with the count.

@@ -1,4 +1,4 @@
-// The medium Timer widget: the kind's icon and title, the time left (or the length the next start
+// The medium Timer widget: the kit's header of the kind's icon and title, the time left (or the length the next start
 // runs) with its caption and the round button at its end, then a row of preset lengths sharing
 // the width. The chip of the countdown's asked length is black on the timer's accent; a click on
 // a chip starts a new countdown of its length.
@@ -21,29 +21,16 @@ Item {
     readonly property real chipHeight: IslandHomeTheme.timerChipHeight
     readonly property real chipSpacing: ThemeMetrics.spacingS
 
-    Row {
+    // The widget kit's header: the symbol at 13 in a column 16 wide, then the title.
+    IslandWidgetHeader {
         id: header
 
         x: IslandHomeTheme.widgetPadding
         y: IslandHomeTheme.widgetPadding
-        height: IslandHomeTheme.widgetIcon + ThemeMetrics.spacingXs
-        spacing: ThemeMetrics.spacingS
-
-        SymbolIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            symbol: layout.face.symbol
-            size: IslandHomeTheme.widgetIcon
-            weight: Font.DemiBold
-            color: layout.face.tint
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: layout.face.title
-            textFormat: Text.PlainText
-            font.pixelSize: IslandHomeTheme.widgetTitle
-            font.weight: Font.DemiBold
-            color: IslandHomeTheme.widgetTitleColor
-        }
+        width: layout.width - 2 * IslandHomeTheme.widgetPadding
+        symbol: layout.face.symbol
+        tint: layout.face.tint
+        title: layout.face.title
     }
 
     Item {
