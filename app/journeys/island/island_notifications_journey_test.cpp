@@ -144,9 +144,11 @@ TEST_F(IslandNotificationsJourney, ANotificationOfAnotherProgramIsMirroredWhileT
     EXPECT_TRUE(waitForShownNamed("Chat, Ana", false)) << "Remove left the row";
     EXPECT_TRUE(waitForText("Invoice for March")) << "the others stay";
     ASSERT_TRUE(alive("a screen reader's actions on a notification"));
+    // The island the shortcut opened folds by its shortcut again, not as the pointer leaves.
+    ASSERT_TRUE(toggleIslandByShortcut());
+    ASSERT_TRUE(waitFor([&] { return !islandOpen(); }, "the shortcut folds the island"));
 
     // An app that stays in the corner: its banner shows there, and the island leaves it alone.
-    ASSERT_TRUE(leaveIslandFolded());
     const int before = desktop().notificationsShown();
     platform::testing::ChildProcess kept({"notify-send", "--app-name=Phone",
                                           "--hint=string:desktop-entry:org.example.Phone",

@@ -72,7 +72,8 @@ Item {
                                               ? count.implicitWidth + IslandMonitorLook.countGap : 0
 
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            // Rounded up: the layout gives whole pixels, and a fraction short cut the name.
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             Layout.leftMargin: IslandMonitorLook.legendGap
             implicitWidth: name.implicitWidth + countRoom
             implicitHeight: name.implicitHeight
