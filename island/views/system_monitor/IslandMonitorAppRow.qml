@@ -47,17 +47,26 @@ Item {
             }
         }
         // The name and its count, 4 apart, keep to their widths (the name is cut when the
-        // figure needs its room); the figure stands at least 6 after them, at the row's end.
+        // figure needs its room); the figure stands at least 6 after them, at the row's end. The
+        // widths asked for come from the texts themselves, never from what the row was given:
+        // laid out narrow as the island grows open, the row would otherwise stay that narrow.
         Row {
+            id: nameAndCount
+
+            readonly property real countWidth: count.visible ? count.implicitWidth + spacing : 0
+
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            Layout.preferredWidth: name.implicitWidth + countWidth
+            Layout.maximumWidth: name.implicitWidth + countWidth
             Layout.leftMargin: IslandMonitorLook.legendGap
             spacing: IslandMonitorLook.countGap
 
             Text {
+                id: name
+
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, parent.width
-                                - (count.visible ? count.implicitWidth + parent.spacing : 0))
+                width: Math.max(0, Math.min(implicitWidth, nameAndCount.width
+                                            - nameAndCount.countWidth))
                 text: line.row.name
                 textFormat: Text.PlainText
                 Accessible.ignored: true
