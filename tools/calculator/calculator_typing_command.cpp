@@ -32,6 +32,14 @@ constexpr std::size_t kLongestPaste = 200;
 // before it is split into characters, which for a 40 MB paste took seconds and a gigabyte.
 constexpr std::size_t kLongestPasteBytes = 4 * kLongestPaste;
 
+// An ASCII digit, or the comma or point that separates a number's figures.
+bool isNumberCharacter(const std::string& character) {
+    if (character.size() != 1)
+        return false;
+    const char c = character.front();
+    return (c >= '0' && c <= '9') || c == ',' || c == '.';
+}
+
 template <std::size_t N>
 bool oneOf(std::uint16_t code, const std::array<std::uint16_t, N>& codes) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -97,9 +105,28 @@ std::optional<CalculatorPasteContent> calculatorPasteContent(std::string_view te
         return CalculatorPasteContent(*number);
     std::vector<CalculatorKey> keys;
     bool anyDigit = false;
-    for (const std::string& character : characters) {
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const std::string& character = characters[at];
         if (trimmedWhitespace(character).empty())
             continue;
+        if (isNumberCharacter(character)) {
+            // A number of the calculation is read as a pasted number is: in 12*3 - 1,000.5 the
+            // comma groups and the point is the decimal one, where as keys both were points.
+            std::u32string number;
+            for (; at < characters.size() && isNumberCharacter(characters[at]); ++at)
+                number += static_cast<char32_t>(characters[at].front());
+            --at;
+            const auto decimal = calculatorDecimalSeparatorIndex(number, locale);
+            for (std::size_t i = 0; i < number.size(); ++i) {
+                if (number[i] >= U'0' && number[i] <= U'9') {
+                    keys.push_back(CalculatorDigit{static_cast<int>(number[i] - U'0')});
+                    anyDigit = true;
+                } else if (decimal == i) {
+                    keys.push_back(CalculatorCommandKey::point);
+                }
+            }
+            continue;
+        }
         const auto typed = calculatorKeyForCharacter(character);
         if (!typed)
             return std::nullopt;

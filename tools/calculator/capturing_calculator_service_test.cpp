@@ -198,6 +198,43 @@ TEST_F(CapturingCalculatorServiceTest, CopiesPastesAndInserts) {
     EXPECT_EQ(typedText.size(), 1u);
 }
 
+// The numbers of a pasted calculation are read as a pasted number is, whatever their separators:
+// each of a number's commas and points was a decimal point, so 1,000.5 was 1.0005.
+TEST_F(CapturingCalculatorServiceTest, APastedCalculationReadsItsNumbersLikeAPastedNumber) {
+    const struct {
+        const char* text;
+        double answer;
+    } cases[] = {
+        {"12*(3+4) - 1,000.5 =", -916.5},
+        {"1,234,567 + 1 =", 1'234'568},
+        {"1.234,5 * 2 =", 2469},
+        {"1,5 + 2,25 =", 3.75},
+        {"0,125 * 8 =", 1},
+        {".5 + 1 =", 1.5},
+        {"2 + 3. =", 5},
+    };
+    for (const auto& [text, answer] : cases) {
+        press("clear");
+        clipboard = text;
+        service->paste();
+        EXPECT_EQ(service->entry.get().answer, answer) << text;
+    }
+}
+
+// Three figures after a lone comma or point group them unless the locale writes its decimals so.
+TEST(CalculatorPasteContentTest, ALoneSeparatorBeforeThreeFiguresFollowsTheLocale) {
+    const auto keys = [](const char* text, const char* locale) {
+        const auto content = calculatorPasteContent(text, locale);
+        return content && std::holds_alternative<std::vector<CalculatorKey>>(*content)
+                   ? std::get<std::vector<CalculatorKey>>(*content)
+                   : std::vector<CalculatorKey>{};
+    };
+    EXPECT_EQ(keys("1.234+1", "de_DE"), calculatorKeys("1234 + 1"));
+    EXPECT_EQ(keys("1,234+1", "de_DE"), calculatorKeys("1.234 + 1"));
+    EXPECT_EQ(keys("1,234+1", "en_US"), calculatorKeys("1234 + 1"));
+    EXPECT_EQ(keys("1.234+1", "en_US"), calculatorKeys("1.234 + 1"));
+}
+
 // A paste of 40 MB of digits is a number too long to take, and is refused without being read a
 // character at a time: split into characters it took 34 seconds here (and a gigabyte), the
 // refusal a tenth of a second. The bound is a hundred times that, for a loaded machine.

@@ -197,12 +197,20 @@ void RemoteModelEditViewModel::save() {
         if (services_.onClose)
             services_.onClose();
     };
-    // A key that could not be read is left as it is, unless the user typed another.
-    if (!services_.secrets || !services_.keyWorker || (keyUnreadable_ && !keyEdited_)) {
+    // A key that could not be read, or is not read yet, is left as it is, unless the user typed
+    // another.
+    if (!services_.secrets || !services_.keyWorker ||
+        ((keyUnreadable_ || !keyRead_) && !keyEdited_)) {
         finish(record, false);
         return;
     }
     const std::string key = trimmedWhitespace(apiKey_.toStdString());
+    // The keyring already holds this key (a new engine saved without one holds none), so it is
+    // not asked: a desktop without a keyring still keeps a local server that needs no key.
+    if (!keyUnreadable_ && key == trimmedWhitespace(openedKey_.value_or(std::string()))) {
+        finish(record, false);
+        return;
+    }
     if (keyHasLineBreak(key)) {
         setBusy(false, ui::qtString(localized("RemoteModelEditView",
                                               "An API key can't contain a line break.")));

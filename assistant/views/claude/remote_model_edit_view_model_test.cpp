@@ -59,7 +59,8 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
     // `findTool` empty: the tool is looked up for real.
     std::unique_ptr<RemoteModelEditViewModel> sheet(
         std::function<void(std::function<void(bool)>)> findTool = {},
-        std::optional<RemoteModel> shown = std::nullopt, bool isNew = false) {
+        std::optional<RemoteModel> shown = std::nullopt, bool isNew = false,
+        bool readKey = true) {
         ClaudeCodeServices claude;
         claude.processes = &processes;
         claude.home = root.path() / "home";
@@ -79,8 +80,10 @@ out linear: https://mcp.linear.app/mcp - ✓ Connected
         services.onDelete = [this](const Uuid& id) { forgetRemoteModel(settings, id); };
         auto edit = std::make_unique<RemoteModelEditViewModel>(shown.value_or(engine), isNew,
                                                                std::move(services));
-        keyWorker.runAll();
-        harness.mainQueue.runPending();
+        if (readKey) {
+            keyWorker.runAll();
+            harness.mainQueue.runPending();
+        }
         return edit;
     }
 
@@ -431,6 +434,59 @@ TEST_F(RemoteModelEditViewModelTest, ANewEngineReadsNoSavedKey) {
     EXPECT_TRUE(edit->keyRead());
     EXPECT_EQ(edit->keyNote(), QString());
     EXPECT_EQ(edit->apiKey(), QString());
+}
+
+// Saving asks the keyring only for a key that changed: without a secret service on the desktop an
+// engine that needs no key is still saved, and a sheet saved before its key was read keeps it. It
+// said "The API key couldn't be saved, so nothing was" and, saved early, removed the key.
+TEST_F(RemoteModelEditViewModelTest, AnUnchangedKeyIsNotWrittenAgain) {
+    const Error noKeyring{"secret.missing", "No secret service runs."};
+
+    RemoteModel fresh = server_model();
+    secrets.setFailure(noKeyring);
+    auto added = sheet({}, fresh, true);
+    added->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(added->saveError().toStdString(), "");
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(remoteModel(settings, fresh.id));
+
+    // A key typed into the new sheet still needs the keyring, and says so when there is none.
+    RemoteModel keyed = server_model();
+    auto typed = sheet({}, keyed, true);
+    typed->setApiKey(QStringLiteral("sk-new"));
+    typed->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_NE(typed->saveError().indexOf("No secret service runs."), -1);
+    EXPECT_FALSE(remoteModel(settings, keyed.id));
+
+    secrets.setFailure(std::nullopt);
+    RemoteModel model = server_model();
+    saveRemoteModel(settings, model);
+    ASSERT_TRUE(secrets.write(kRemoteModelKeyService, model.id.toString(), "sk-same").ok());
+    auto edit = sheet({}, model);
+    ASSERT_EQ(edit->apiKey(), QStringLiteral("sk-same"));
+    secrets.setFailure(noKeyring);
+    edit->setName(QStringLiteral("qwen"));
+    edit->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(edit->saveError().toStdString(), "");
+    EXPECT_EQ(remoteModel(settings, model.id)->name, "qwen");
+
+    // Saved while the key is still being read: the stored key stays.
+    secrets.setFailure(std::nullopt);
+    auto early = sheet({}, *remoteModel(settings, model.id), false, false);
+    ASSERT_FALSE(early->keyRead());
+    early->setName(QStringLiteral("mistral"));
+    early->save();
+    keyWorker.runAll();
+    harness.mainQueue.runPending();
+    EXPECT_EQ(remoteModel(settings, model.id)->name, "mistral");
+    EXPECT_EQ(secrets.read(kRemoteModelKeyService, model.id.toString()).value(),
+              std::optional<std::string>("sk-same"));
 }
 
 TEST_F(RemoteModelEditViewModelTest, AKeyThatCouldNotBeReadIsKeptAndAFailedStoreSavesNothing) {

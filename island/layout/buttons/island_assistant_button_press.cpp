@@ -14,6 +14,7 @@ IslandAssistantButtonPress::IslandAssistantButtonPress(Scheduler& mainQueue,
 
 void IslandAssistantButtonPress::pressed(Point at) {
     pressedAt_ = at;
+    heldThisPress_ = false;
     holdTimer_ = mainQueue_.after(kHoldDuration, [this] { holdRecognised(); });
 }
 
@@ -29,10 +30,17 @@ void IslandAssistantButtonPress::moved(Point at) {
 void IslandAssistantButtonPress::released() {
     pressedAt_.reset();
     holdTimer_.reset();
+    if (!std::exchange(heldThisPress_, false))
+        return;
+    // The button reports its click right after the release that completes it; a release off the
+    // button completes none, and the next turn of the queue forgets the hold.
+    releasingHold_ = true;
+    releaseDelivered_ = mainQueue_.after(Duration::zero(), [this] { releasingHold_ = false; });
 }
 
 void IslandAssistantButtonPress::holdRecognised() {
     pressedAt_.reset();
+    heldThisPress_ = true;
     longPressedAt_ = mainQueue_.clock().monotonicNow();
     if (onHold_)
         onHold_();
@@ -40,6 +48,10 @@ void IslandAssistantButtonPress::holdRecognised() {
 
 void IslandAssistantButtonPress::clicked() {
     const std::optional<MonotonicTime> heldAt = std::exchange(longPressedAt_, std::nullopt);
+    if (std::exchange(releasingHold_, false)) {
+        releaseDelivered_.reset();
+        return;
+    }
     if (heldAt && mainQueue_.clock().monotonicNow() - *heldAt < kSwallowWindow)
         return;
     if (onClick_)

@@ -3,8 +3,10 @@
 // IslandAssistantButtonPress: what a press on the assistant's band button means. A plain click
 // toggles the assistant panel; holding the button for 0.4 seconds without moving the pointer more
 // than 10 points opens the assistant menu at that moment, while the button is still held, and the
-// click that completes less than a second after the hold (normally the release that ends it) is
-// swallowed. The hold's timer runs on the main queue. Main thread.
+// click that ends the hold is swallowed, however long the button was held (held two seconds, its
+// release toggled the panel, or took the screenshot the held Screenshot tool had just offered
+// more ways to take), as is a click that completes less than a second after the hold. The hold's
+// timer runs on the main queue. Main thread.
 
 #include <functional>
 #include <optional>
@@ -30,7 +32,8 @@ public:
     // The pointer went down on the button, or moved while down there, at `at` (any one frame).
     void pressed(Point at);
     void moved(Point at);
-    // The pointer went up (on the button or not): a hold not yet recognised is dropped.
+    // The pointer went up (on the button or not): a hold not yet recognised is dropped; after a
+    // recognised one, the click this release completes (delivered right after it) is swallowed.
     void released();
     // The button's own action, on release of a click.
     void clicked();
@@ -45,6 +48,11 @@ private:
     Subscription holdTimer_;
     // When the last hold was recognised; none after the next click.
     std::optional<MonotonicTime> longPressedAt_;
+    // Whether the press still down was held; then whether the release that ended it is being
+    // delivered, until the main queue's next turn.
+    bool heldThisPress_ = false;
+    bool releasingHold_ = false;
+    Subscription releaseDelivered_;
 };
 
 }  // namespace korvane

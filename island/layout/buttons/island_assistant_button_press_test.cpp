@@ -49,9 +49,24 @@ TEST_F(IslandAssistantButtonPressTest, HoldingOpensTheMenuWhileHeldAndSwallowsTh
     EXPECT_EQ(events, (std::vector<std::string>{"menu", "panel"}));
 }
 
-TEST_F(IslandAssistantButtonPressTest, AClickASecondAfterTheHoldTogglesThePanel) {
-    pressAndRelease(1400ms + 1ms);
+// Held past the second after the hold, the release that ends it is still swallowed: it toggled
+// the panel, and on the Screenshot tool took a screenshot over the page the hold had opened. A
+// click of its own after it toggles the panel; a release off the button swallows nothing later.
+TEST_F(IslandAssistantButtonPressTest, AHoldLetGoLateSwallowsItsReleaseButNoLaterClick) {
+    pressAndRelease(3s);
+    EXPECT_EQ(events, std::vector<std::string>{"menu"});
+    queue.advanceBy(2s);
+    pressAndRelease(50ms);
     EXPECT_EQ(events, (std::vector<std::string>{"menu", "panel"}));
+
+    events.clear();
+    press.pressed({10, 10});
+    queue.advanceBy(2s);
+    press.released();
+    queue.advanceBy(2s);
+    press.clicked();
+    EXPECT_EQ(events, (std::vector<std::string>{"menu", "panel"}))
+        << "a click long after a hold let go off the button is the user's own";
 }
 
 TEST_F(IslandAssistantButtonPressTest, MovingMoreThanTenPointsIsNoHold) {

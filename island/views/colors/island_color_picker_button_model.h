@@ -4,7 +4,7 @@
 // it: the eyedropper, black on white while the Colours page shows; a dot of the newest kept
 // colour at its corner; its help, and the newest colour's hex code for assistive tools. A click
 // presses the colour picker tool (a pick); a hold of 0.4 s moving at most 10 points opens the
-// Colours page, and the click that ends the hold within a second is swallowed. Requests go
+// Colours page, and the click that ends the hold is swallowed, however long it lasted. Requests go
 // through the island's actions. Main thread.
 
 #include <QtQml/qqmlregistration.h>

@@ -40,7 +40,10 @@ IslandButton {
     }
     onPressXChanged: hold.follow()
     onPressYChanged: hold.follow()
-    onReleased: hold.stop()
+    onReleased: {
+        hold.stop()
+        dictation.released()
+    }
     onCanceled: hold.stop()
     onClicked: dictation.click()
 

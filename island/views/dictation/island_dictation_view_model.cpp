@@ -1,6 +1,7 @@
 #include "island/views/dictation/island_dictation_view_model.h"
 
 #include <chrono>
+#include <utility>
 
 #include "dictation/indicator/dictation_indicator.h"
 #include "island/actions/island_actions.h"
@@ -219,13 +220,25 @@ IslandDictationStripRow IslandDictationViewModel::strip(double height) const {
 
 void IslandDictationViewModel::click() {
     const WallTime now = model_.scheduler().clock().now();
-    const bool endsLongPress = longPressedAt_ && now - *longPressedAt_ < kDictateLongPressSwallow;
+    // Held two seconds, Quick Controls opened and the release then started a dictation.
+    const bool endsLongPress = std::exchange(releasingLongPress_, false) ||
+                               (longPressedAt_ && now - *longPressedAt_ < kDictateLongPressSwallow);
+    releaseDelivered_.reset();
     longPressedAt_.reset();
     if (!endsLongPress)
         send(IslandDictationAction::toggle);
 }
 
+void IslandDictationViewModel::released() {
+    if (!std::exchange(longPressDown_, false))
+        return;
+    releasingLongPress_ = true;
+    releaseDelivered_ =
+        model_.scheduler().after(Duration::zero(), [this] { releasingLongPress_ = false; });
+}
+
 void IslandDictationViewModel::longPress() {
+    longPressDown_ = true;
     longPressedAt_ = model_.scheduler().clock().now();
     traceIslandPageOpen(IslandTab::quickControls, IslandPageOpener::hold);
     send(IslandDictationAction::quickControls);

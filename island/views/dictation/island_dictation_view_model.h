@@ -5,8 +5,8 @@
 // microphone's mute state, the recorder's level (for the voice bars) and the island's page. The
 // surfaces only observe; every request goes through the island's actions (toggle, stop, cancel,
 // quickControls), which the island controller carries out. The button swallows the click that
-// ends a long press: a click less than a second after the press opened Quick Controls does
-// nothing. Main thread.
+// ends a long press, however long it lasted, and a click less than a second after the press opened
+// Quick Controls. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -123,9 +123,11 @@ public:
     Q_INVOKABLE korvane::IslandDictationStripRow strip(double height) const;
 
     // The Dictate button: a click toggles dictation unless it ends a long press; a long press
-    // opens Quick Controls.
+    // opens Quick Controls. `released`: the pointer let the button go, just before the click that
+    // release completes (none off the button).
     Q_INVOKABLE void click();
     Q_INVOKABLE void longPress();
+    Q_INVOKABLE void released();
     // The peek's buttons, and the button's accessibility action.
     Q_INVOKABLE void stop() const;
     Q_INVOKABLE void cancel() const;
@@ -143,6 +145,11 @@ private:
     IslandDictationSources sources_;
     std::unique_ptr<IslandVoiceLevel> recorder_;
     std::optional<WallTime> longPressedAt_;
+    // Whether the press still down was a long one; then whether the release that ended it is
+    // being delivered, until the main queue's next turn.
+    bool longPressDown_ = false;
+    bool releasingLongPress_ = false;
+    Subscription releaseDelivered_;
     int revision_ = 0;
     std::vector<Subscription> watches_;
 };

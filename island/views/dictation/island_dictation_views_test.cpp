@@ -185,6 +185,21 @@ TEST_F(IslandDictationViewsTest, TheButtonSwallowsTheClickThatEndsALongPress) {
               (std::vector<Action>{Action::quickControls, Action::toggle}))
         << "a click a second after the hold toggles";
 
+    // Let go two seconds after Quick Controls opened, the release starts no dictation; a click of
+    // its own after it does.
+    requests.assistant.dictations.clear();
+    dictation.longPress();
+    scheduler.advanceBy(2s);
+    dictation.released();
+    dictation.click();
+    EXPECT_EQ(requests.assistant.dictations, std::vector<Action>{Action::quickControls})
+        << "the release of a long hold does not toggle";
+    scheduler.advanceBy(1s);
+    dictation.released();
+    dictation.click();
+    EXPECT_EQ(requests.assistant.dictations,
+              (std::vector<Action>{Action::quickControls, Action::toggle}));
+
     requests.assistant.dictations.clear();
     dictation.stop();
     dictation.cancel();

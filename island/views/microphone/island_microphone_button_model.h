@@ -3,10 +3,10 @@
 // IslandMicrophoneButtonModel: the microphone tool's round button as QML sees it
 // (IslandMicrophoneButton): crossed out on the muted red while every microphone is muted, black on
 // white while the Microphone page is the island's page, white on clear otherwise. A tap mutes or
-// unmutes every microphone; a hold of 0.4 s moving at most 10 points opens the Microphone page,
-// as the island's other tool buttons count it, and the tap that ends it, or one within a second
-// after it, changes nothing. The hold and the second run on the island's scheduler. Main thread;
-// the model, the service and the actions outlive it.
+// unmutes every microphone; a hold of 0.4 s moving at most 10 points opens the Microphone page, as
+// the island's other tool buttons count it, and the tap that ends it, however long it lasted, or
+// one within a second after it, changes nothing. The hold and the second run on the island's
+// scheduler. Main thread; the model, the service and the actions outlive it.
 
 #include <QtQml/qqmlregistration.h>
 

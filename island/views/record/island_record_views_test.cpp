@@ -171,12 +171,20 @@ TEST_F(IslandRecordViewsTest, AHoldOfTheIdleButtonOpensTheMenuAndSwallowsItsClic
     }
 }
 
-TEST_F(IslandRecordViewsTest, AClickOneSecondAfterTheHoldPressesTheTool) {
+// Let go more than a second after the menu opened, the hold's release still starts no recording
+// (it did, over the menu just opened); a click of its own after it presses the tool.
+TEST_F(IslandRecordViewsTest, AHoldLetGoLateStartsNoRecordingButTheNextClickDoes) {
     IslandRecordViewModel record(model, &recorder, &settings, actions);
     record.pressed(5, 5);
     scheduler.advanceBy(400ms);
     ASSERT_TRUE(model.isRecordMenuOpen.get());
     scheduler.advanceBy(1s);
+    record.released();
+    record.clicked();
+    EXPECT_TRUE(requests.calls.empty());
+    EXPECT_TRUE(model.isRecordMenuOpen.get());
+    record.pressed(5, 5);
+    scheduler.advanceBy(100ms);
     record.released();
     record.clicked();
     EXPECT_EQ(requests.calls, std::vector<std::string>{"press screenRecording"});

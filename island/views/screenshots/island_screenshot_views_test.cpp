@@ -132,6 +132,8 @@ TEST_F(IslandScreenshotViewsTest, AHoldOpensThePageAndSwallowsTheClickThatEndsIt
         bool opens;
     } cases[] = {
         {"half a second", ShotKind::idle, 500ms, 0, true},
+        // Let go well after the page opened: the release took an area screenshot over it.
+        {"two seconds", ShotKind::idle, 2000ms, 0, true},
         {"moving 9 points", ShotKind::idle, 450ms, 9, true},
         {"too short", ShotKind::idle, 390ms, 0, false},
         {"moving 11 points", ShotKind::idle, 500ms, 11, false},

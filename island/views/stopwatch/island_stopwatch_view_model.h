@@ -5,8 +5,8 @@
 // look). While the stopwatch runs it redraws once a second, on the service's tick anchor, so that
 // each redraw falls where the shown whole second changes; off or paused nothing ticks. A click
 // presses the stopwatch tool (start, pause, continue); a hold of 0.4 s moving at most 10 points
-// resets it, and the click that ends the hold within a second is swallowed; "Reset" resets it for
-// assistive tools. Requests go through the island's actions. Main thread.
+// resets it, and the click that ends the hold is swallowed, however long it lasted; "Reset" resets
+// it for assistive tools. Requests go through the island's actions. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

@@ -102,7 +102,7 @@ TEST_F(IslandStopwatchViewModelTest, AHoldResetsAndTheClickThatEndsItDoesNotStar
     EXPECT_EQ(requests.calls, std::vector<std::string>{"resetStopwatch"});
     view.released();
     view.clicked();
-    EXPECT_EQ(requests.calls.size(), 1u) << "the release within a second is swallowed";
+    EXPECT_EQ(requests.calls.size(), 1u) << "the release that ends the hold is swallowed";
 
     view.pressed(5, 5);
     advance(100ms);

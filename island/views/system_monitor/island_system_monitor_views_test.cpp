@@ -179,6 +179,29 @@ TEST(IslandSystemMonitorViewsTest, TheCardsAndTilesStandAtTheirGapsAndColours) {
     });
 }
 
+// An application counted more than once shows its name, whole, with the count after it. The row
+// asked the layout for the width it was given, so it was given none: the name was laid out
+// narrower than nothing and the count alone stood over the row's symbol.
+TEST(IslandSystemMonitorViewsTest, AnApplicationCountedTwiceShowsItsNameBeforeTheCount) {
+    ShownMonitorPage shown;
+    QQuickItem* editor = namedItem(shown.root(), "Editor", "IslandMonitorAppRow");
+    ASSERT_NE(editor, nullptr);
+    QQuickItem* editorName = shown.text("Editor", editor);
+    QQuickItem* count = shownItem(editor, "QQuickText", [](QQuickItem* item) {
+        return item->property("text").toString().startsWith(QChar(0x00D7));
+    });
+    QQuickItem* symbol = shownItem(editor, "SymbolIcon");
+    ASSERT_TRUE(editorName && count && symbol);
+    korvane::testing::expectItemValues({
+        // The row stands on whole pixels: the name may give up a fraction of one.
+        {"the name is as wide as its text",
+         [&] { return editorName->implicitWidth() - editorName->width() < 1; }, true},
+        {"the name stands after the row's symbol",
+         [&] { return placeIn(editorName, editor).left() > placeIn(symbol, editor).right(); },
+         true},
+    });
+}
+
 TEST(IslandSystemMonitorViewsTest, TheOpenButtonStandsBesideThePickerWhoseLightMovesOnItsSpring) {
     ShownMonitorPage shown;
     korvane::testing::SteppedAnimationClock clock;

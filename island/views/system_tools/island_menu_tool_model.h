@@ -3,12 +3,12 @@
 // IslandMenuToolModel: what the island's buttons with a pop-out menu (keep awake, keyboard lock,
 // Focus, the assistant's band button, record) share as QML sees them. A click presses the tool
 // through the island's actions (or does what the derived model presses instead); a hold of 0.4 s
-// that moves at most 10 points (or the named accessibility action) closes every tool menu and
-// opens the button's own in its spring, and the click that ends a hold within a second is
-// swallowed. The menu is open while the button's flag of the island model is set and the button
-// has published its bounds; it stands beside the button as every island pop-out does
-// (island_pop_out.h), and a click outside it closes the menus without animation. Derived models
-// add each button's looks and may hold the menu shut. Main thread.
+// that moves at most 10 points (or the named accessibility action) closes every tool menu and opens
+// the button's own in its spring, and the click that ends a hold is swallowed, however long it
+// lasted. The menu is open while the button's flag of the island model is set and the button has
+// published its bounds; it stands beside the button as every island pop-out does
+// (island_pop_out.h), and a click outside it closes the menus without animation. Derived models add
+// each button's looks and may hold the menu shut. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

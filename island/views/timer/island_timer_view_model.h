@@ -2,14 +2,14 @@
 
 // IslandTimerViewModel: the one countdown as every timer view of the island shows it (the band's
 // timer button, the strip, the Timer page's face and controls, the alert in its peek and its card
-// beside the button), over the timer service (island_timer_look.h for the texts). While a
-// countdown runs it redraws once a second on the service's tick anchor, so that each redraw falls
-// 0.05 s after the shown whole second changes; paused, finished or off nothing ticks.
+// beside the button), over the timer service (island_timer_look.h for the texts). While a countdown
+// runs it redraws once a second on the service's tick anchor, so that each redraw falls 0.05 s
+// after the shown whole second changes; paused, finished or off nothing ticks.
 //
 // A click on the button presses the timer tool (start, pause, resume or stop); a hold of 0.4 s
-// moving at most 10 points opens the Timer page, and the click that ends the hold within a second
-// is swallowed. Starting and answering go through the island's actions; the page's pause and
-// resume call the service. Main thread.
+// moving at most 10 points opens the Timer page, and the click that ends the hold is swallowed,
+// however long it lasted. Starting and answering go through the island's actions; the page's pause
+// and resume call the service. Main thread.
 
 #include <QtQml/qqmlregistration.h>
 

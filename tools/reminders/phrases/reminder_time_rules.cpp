@@ -152,12 +152,14 @@ void addQuarterHours(Rules& rules, const ReminderGrammarGroups& groups) {
 }
 
 void addClockTimes(Rules& rules, const ReminderGrammarGroups& groups) {
+    // The meridiem may follow the time without a space ("at 9:30am"): were it left unread, the
+    // rule would settle for the hour alone and leave ":30am" in the title.
     add(rules,
         uR"re((?<![\p{L}])(?:at|by|around|before|um|gegen|ab|a\s+las|a\s+la|sobre\s+las|hacia\s+las|para\s+las|antes\s+de\s+las|à|vers|avant|alle|all'|verso\s+le|per\s+le|entro\s+le|prima\s+delle|às|à|por\s+volta\s+das|até\s+às|o|około|przed|о|об|близько)\s+(?:godzinie\s+|годині\s+)?)re" +
             groups.hour + groups.unitGuard +
             uR"re((?:\s*[:.h]\s*(?<m>[0-5]\d))?(?:\s*(?:o'?clock|uhr|h|heures?|horas?|godzinie|годині)(?:\s*(?<m2>[0-5]\d))?)?(?:\s+)re" +
             groups.minuteWord +
-            uR"re()?(?:\s+(?<frac>y\s+media|y\s+cuarto|menos\s+cuarto|et\s+demie|et\s+quart|moins\s+le\s+quart|moins\s+quart|e\s+mezz[ao]|e\s+un\s+quarto|meno\s+un\s+quarto|e\s+meia|e\s+quinze|e\s+trinta))?(?:\s+(?:de\s+la\s+|del\s+|de\s+l'|du\s+|della\s+|di\s+|da\s+|in\s+the\s+|at\s+)?)re" +
+            uR"re()?(?:\s+(?<frac>y\s+media|y\s+cuarto|menos\s+cuarto|et\s+demie|et\s+quart|moins\s+le\s+quart|moins\s+quart|e\s+mezz[ao]|e\s+un\s+quarto|meno\s+un\s+quarto|e\s+meia|e\s+quinze|e\s+trinta))?(?:\s*(?:de\s+la\s+|del\s+|de\s+l'|du\s+|della\s+|di\s+|da\s+|in\s+the\s+|at\s+)?)re" +
             groups.meridiem + uR"re()?(?![\p{L}\p{N}]))re",
         [](const ReminderMatch& match, Facts& facts) {
             if (facts.hour)
