@@ -21,35 +21,35 @@
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrsprachig</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">System</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>English and other 24 European languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Englisch und 24 weitere europäische Sprachen</translation>
     </message>
     <message>
         <source>632 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>632 MB</translation>
     </message>
     <message>
         <source>Multilingual (100+ languages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrsprachig (über 100 Sprachen)</translation>
     </message>
     <message>
         <source>≈ 670 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 670 MB</translation>
     </message>
     <message>
         <source>Chinese, English, Japanese, Korean, Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch, Englisch, Japanisch, Koreanisch, Kantonesisch</translation>
     </message>
     <message>
         <source>≈ 1.5 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 1,5 GB</translation>
     </message>
 </context>
 <context>
@@ -220,51 +220,51 @@
     <name>AppPermission</name>
     <message>
         <source>To hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Sie zu hören.</translation>
     </message>
     <message>
         <source>For the shortcut, and to type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Tastenkürzel und um für Sie zu tippen.</translation>
     </message>
     <message>
         <source>To restore your clipboard after pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Ihre Zwischenablage nach dem Einfügen wiederherzustellen.</translation>
     </message>
     <message>
         <source>To hear the other side of a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Gegenseite eines Gesprächs zu hören.</translation>
     </message>
     <message>
         <source>For screenshots, recordings and showing the AI your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Bildschirmfotos, Aufnahmen und um der KI Ihren Bildschirm zu zeigen.</translation>
     </message>
     <message>
         <source>To link recordings to meetings, and offer to record them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Aufnahmen mit Meetings zu verknüpfen und ihre Aufnahme anzubieten.</translation>
     </message>
     <message>
         <source>For a banner when a timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für ein Banner, wenn ein Timer abläuft.</translation>
     </message>
     <message>
         <source>Not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer nicht verfügbar.</translation>
     </message>
     <message>
         <source>No microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mikrofon gefunden.</translation>
     </message>
     <message>
         <source>PulseAudio offers no monitor of the output to listen to.</source>
-        <translation type="unfinished"></translation>
+        <translation>PulseAudio bietet keinen Monitor der Ausgabe zum Mithören.</translation>
     </message>
     <message>
         <source>No calendar folder found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kalenderordner gefunden.</translation>
     </message>
     <message>
         <source>No notification server runs on the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Sitzungsbus läuft kein Benachrichtigungsserver.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Up to {count, plural, one {# image} other {# images}} per question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu {count, plural, one {# Bild} other {# Bilder}} pro Frage.</translation>
     </message>
 </context>
 <context>
@@ -340,27 +340,27 @@
     </message>
     <message>
         <source>Answered by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantwortet von {}</translation>
     </message>
     <message>
         <source>Answer the last question</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Frage beantworten</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antwort kopieren</translation>
     </message>
     <message>
         <source>Auto mode is on — an answer appears here whenever the other person asks a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Automatikmodus ist an – eine Antwort erscheint hier, sobald Ihr Gegenüber eine Frage stellt.</translation>
     </message>
     <message>
         <source>Press Answer to get a suggested reply to the last question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie „Antworten“, um einen Antwortvorschlag auf die letzte Frage zu erhalten.</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished">Denkt nach …</translation>
+        <translation>Denkt nach …</translation>
     </message>
 </context>
 <context>
@@ -635,15 +635,15 @@
     </message>
     <message>
         <source>Read {read, number} of {count, plural, one {# meeting} other {# meetings}} — the rest had no action-items heading this could recognize.</source>
-        <translation type="unfinished"></translation>
+        <translation>{read, number} von {count, plural, one {# Meeting} other {# Meetings}} gelesen – die übrigen hatten keine erkennbare Überschrift für Aufgaben.</translation>
     </message>
     <message>
         <source>No open action items in this series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine offenen Aufgaben in dieser Reihe.</translation>
     </message>
     <message>
         <source>{count, plural, one {# session} other {# sessions}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Sitzung} other {# Sitzungen}}</translation>
     </message>
 </context>
 <context>
@@ -702,11 +702,11 @@
     </message>
     <message>
         <source>A session can belong to {count, plural, one {# series} other {# series}} at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sitzung kann höchstens {count, plural, one {# Reihe} other {# Reihen}} angehören.</translation>
     </message>
     <message>
         <source>Left out: {left, number} — already at {count, plural, one {# series} other {# series}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen: {left, number} – bereits in {count, plural, one {# Reihe} other {# Reihen}}.</translation>
     </message>
 </context>
 <context>
@@ -868,59 +868,59 @@
     <name>AssistantMoreCard</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße</translation>
     </message>
     <message>
         <source>New Conversation</source>
-        <translation type="unfinished">Neues Gespräch</translation>
+        <translation>Neues Gespräch</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">Kompaktmodus verlassen</translation>
+        <translation>Kompaktmodus verlassen</translation>
     </message>
     <message>
         <source>Compact Mode</source>
-        <translation type="unfinished">Kompaktmodus</translation>
+        <translation>Kompaktmodus</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräch anzeigen</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräch ausblenden</translation>
     </message>
     <message>
         <source>Reset Panel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout des Bereichs zurücksetzen</translation>
     </message>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished">Transkript kopieren</translation>
+        <translation>Transkript kopieren</translation>
     </message>
     <message>
         <source>Session Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungsdetails …</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished">Modelle verwalten …</translation>
+        <translation>Modelle verwalten …</translation>
     </message>
     <message>
         <source>Assistant Settings…</source>
-        <translation type="unfinished">Einstellungen des Assistenten …</translation>
+        <translation>Einstellungen des Assistenten …</translation>
     </message>
     <message>
         <source>Smaller Answer Text</source>
-        <translation type="unfinished">Antworttext kleiner</translation>
+        <translation>Antworttext kleiner</translation>
     </message>
     <message>
         <source>Bigger Answer Text</source>
-        <translation type="unfinished">Antworttext größer</translation>
+        <translation>Antworttext größer</translation>
     </message>
     <message>
         <source>Reset Answer Text Size</source>
-        <translation type="unfinished">Antworttextgröße zurücksetzen</translation>
+        <translation>Antworttextgröße zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -1072,27 +1072,27 @@
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräch ausblenden</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräch anzeigen</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stimme wird nicht transkribiert – klicken, um die Stummschaltung aufzuheben</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stimme wird transkribiert – klicken, um stummzuschalten</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Antwort kopieren</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">Kompaktmodus verlassen</translation>
+        <translation>Kompaktmodus verlassen</translation>
     </message>
 </context>
 <context>
@@ -1256,23 +1256,23 @@
     <name>AssistantSessionExport</name>
     <message>
         <source>You</source>
-        <translation type="unfinished">Sie</translation>
+        <translation>Sie</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">Gegenüber</translation>
+        <translation>Gegenüber</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Bildschirmfoto</translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished">Labels</translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Frage</translation>
+        <translation>Frage</translation>
     </message>
 </context>
 <context>
@@ -1335,19 +1335,19 @@
     </message>
     <message>
         <source>Exported {count, plural, one {# session} other {# sessions}} to {file}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Sitzung} other {# Sitzungen}} nach {file} exportiert.</translation>
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzungen passen zu „{}“.</translation>
     </message>
     <message>
         <source>Korvane Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzungen des Korvane-Assistenten</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -1384,23 +1384,23 @@
     <name>AssistantSessionRetentionPicker</name>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished">Sitzungen aufbewahren</translation>
+        <translation>Sitzungen aufbewahren</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation type="unfinished">Ältere Sitzungen jetzt löschen?</translation>
+        <translation>Ältere Sitzungen jetzt löschen?</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation type="unfinished">Gespeicherte Sitzungen, die in der gewählten Zeit nicht verwendet wurden, werden jetzt samt ihren Bildschirmfotos gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
+        <translation>Gespeicherte Sitzungen, die in der gewählten Zeit nicht verwendet wurden, werden jetzt samt ihren Bildschirmfotos gelöscht. Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation type="unfinished">Sitzungen löschen</translation>
+        <translation>Sitzungen löschen</translation>
     </message>
 </context>
 <context>
@@ -1422,23 +1422,23 @@
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished">Sie</translation>
+        <translation>Sie</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">Gegenüber</translation>
+        <translation>Gegenüber</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Bildschirmfoto</translation>
+        <translation>Bildschirmfoto</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräch ausblenden</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespräch anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1509,15 +1509,15 @@
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzungen passen zu „{}“.</translation>
     </message>
     <message>
         <source>No unlabeled sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sitzungen ohne Label passen zu „{}“.</translation>
     </message>
     <message>
         <source>Nothing is labeled “{}” yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts trägt das Label „{}“.</translation>
     </message>
 </context>
 <context>
@@ -1578,19 +1578,19 @@
     <name>AssistantSettings</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Systemstandard</translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>This model needs setting up before it can be used.</source>
-        <translation type="unfinished">Dieses Modell muss eingerichtet werden, bevor es verwendet werden kann.</translation>
+        <translation>Dieses Modell muss eingerichtet werden, bevor es verwendet werden kann.</translation>
     </message>
     <message>
         <source>The on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished">Das lokale Modell ist noch nicht heruntergeladen.</translation>
+        <translation>Das lokale Modell ist noch nicht heruntergeladen.</translation>
     </message>
     <message>
         <source>Guests: </source>
-        <translation type="unfinished">Gäste: </translation>
+        <translation>Gäste: </translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     </message>
     <message>
         <source>Saved sessions can be browsed and cleared in History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Sitzungen können Sie im Verlauf durchsehen und löschen.</translation>
     </message>
     <message>
         <source>Open History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf öffnen</translation>
     </message>
 </context>
 <context>
@@ -1929,51 +1929,51 @@
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Hört zu</translation>
+        <translation>Hört zu</translation>
     </message>
     <message>
         <source>Still listening in the session it started in — click to go back to it.</source>
-        <translation type="unfinished">Hört noch in der Sitzung zu, in der es begann – klicken, um dorthin zurückzukehren.</translation>
+        <translation>Hört noch in der Sitzung zu, in der es begann – klicken, um dorthin zurückzukehren.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>The assistant is transcribing the call — click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Assistent transkribiert das Gespräch – klicken, um zu stoppen.</translation>
     </message>
     <message>
         <source>Continue Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter zuhören</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dort weitermachen, wo dieses Transkript endete – neu Gesprochenes wird angefügt.</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören starten</translation>
     </message>
     <message>
         <source>Start listening to the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen, dem Gespräch zuzuhören.</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm aufnehmen, damit der Assistent die Aufgabe darauf sieht</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished">Bildschirm aufnehmen</translation>
+        <translation>Bildschirm aufnehmen</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorderes Fenster aufnehmen, damit der Assistent die Aufgabe darin sieht</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished">Vorderes Fenster aufnehmen</translation>
+        <translation>Vorderes Fenster aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -2011,11 +2011,11 @@
     <name>AttendeeChipsField</name>
     <message>
         <source>A name holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name hat höchstens {count, plural, one {# Zeichen} other {# Zeichen}}.</translation>
     </message>
     <message>
         <source>The paste is too long: only the names in its first {count, plural, one {# character} other {# characters}} were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingefügte Text ist zu lang: Nur die Namen innerhalb der ersten {count, plural, one {# Zeichen} other {# Zeichen}} wurden hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -2101,27 +2101,27 @@
     <name>ByteCount</name>
     <message>
         <source>{} KB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} KB</translation>
     </message>
     <message>
         <source>{} MB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} MB</translation>
     </message>
     <message>
         <source>{} GB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} GB</translation>
     </message>
     <message>
         <source>{} TB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} TB</translation>
     </message>
     <message>
         <source>{} PB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} PB</translation>
     </message>
     <message>
         <source>{count, plural, one {# byte} other {# bytes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Byte} other {# Bytes}}</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>A meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Meeting</translation>
     </message>
 </context>
 <context>
@@ -2374,63 +2374,63 @@
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Rechteck</translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelbild</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinien</translation>
     </message>
     <message>
         <source>Camera Mirror Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Kameraspiegels …</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Kamerazugriff …</translation>
     </message>
     <message>
         <source>Korvane can&apos;t use the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane kann die Kamera nicht verwenden</translation>
     </message>
     <message>
         <source>Open Camera Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraeinstellungen öffnen …</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">Keine Kamera angeschlossen</translation>
+        <translation>Keine Kamera angeschlossen</translation>
     </message>
     <message>
         <source>The camera didn&apos;t start</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera ist nicht gestartet</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Erneut versuchen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished">Klein</translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished">Mittel</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
 </context>
 <context>
@@ -2511,27 +2511,27 @@
     </message>
     <message>
         <source>Reading {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} wird gelesen …</translation>
     </message>
     <message>
         <source>Looking for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} wird gesucht …</translation>
     </message>
     <message>
         <source>Searching for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach {} …</translation>
     </message>
     <message>
         <source>Running {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} wird ausgeführt …</translation>
     </message>
     <message>
         <source>Searching the web for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Web wird nach {} durchsucht …</translation>
     </message>
     <message>
         <source>Using {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} wird verwendet …</translation>
     </message>
 </context>
 <context>
@@ -2705,15 +2705,15 @@
     </message>
     <message>
         <source>Set up the selected engine in Engine Models to enable polishing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie die gewählte Engine unter „Engine-Modelle“ ein, um die Bereinigung zu aktivieren.</translation>
     </message>
     <message>
         <source>Polished by your selected model. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereinigt von Ihrem gewählten Modell. Weicht ein Ergebnis von dem ab, was Sie gesagt haben, bleibt die ursprüngliche Transkription erhalten.</translation>
     </message>
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereinigt mit dem heruntergeladenen Modell auf diesem Computer. Weicht ein Ergebnis von dem ab, was Sie gesagt haben, bleibt die ursprüngliche Transkription erhalten.</translation>
     </message>
 </context>
 <context>
@@ -2844,11 +2844,11 @@
     </message>
     <message>
         <source>{count, plural, one {# read-only} other {# read-only}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# nur lesend} other {# nur lesend}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# allowed} other {# allowed}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# erlaubt} other {# erlaubt}}</translation>
     </message>
 </context>
 <context>
@@ -3084,11 +3084,11 @@
     </message>
     <message>
         <source>{count, plural, one {# word} other {# words}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Wort} other {# Wörter}}</translation>
     </message>
     <message>
         <source>This permanently deletes {count, plural, one {# transcription} other {# transcriptions}} from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden {count, plural, one {# Transkription} other {# Transkriptionen}} endgültig von diesem Computer gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -3273,27 +3273,27 @@
     </message>
     <message>
         <source>Cancel Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme abbrechen</translation>
     </message>
     <message>
         <source>Stop and Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen und einfügen</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished">Nichts tun</translation>
+        <translation>Nichts tun</translation>
     </message>
     <message>
         <source>Esc throws the recording away — nothing is transcribed or typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc verwirft die Aufnahme – nichts wird transkribiert oder getippt.</translation>
     </message>
     <message>
         <source>Esc stops the recording and inserts what you said, as your shortcut does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc stoppt die Aufnahme und fügt das Gesagte ein, wie Ihr Tastenkürzel.</translation>
     </message>
     <message>
         <source>Esc goes on to the app you&apos;re in, and the recording carries on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc geht an die App, in der Sie sind, und die Aufnahme läuft weiter.</translation>
     </message>
 </context>
 <context>
@@ -3312,51 +3312,51 @@
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished">Wird heruntergeladen …</translation>
+        <translation>Wird heruntergeladen …</translation>
     </message>
     <message>
         <source>Not Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht heruntergeladen</translation>
     </message>
     <message>
         <source>{count, plural, one {# replacement} other {# replacements}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Ersetzung} other {# Ersetzungen}}</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished">Nicht eingerichtet</translation>
+        <translation>Nicht eingerichtet</translation>
     </message>
     <message>
         <source>{count, plural, one {# saved} other {# saved}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# gespeichert} other {# gespeichert}}</translation>
     </message>
     <message>
         <source>{} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{} gespart</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Systemstandard</translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished">Automatisch erkennen</translation>
+        <translation>Automatisch erkennen</translation>
     </message>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>Pin the language you speak so the model doesn&apos;t mistranscribe it as another (for example, English heard as Ukrainian). Choose Detect Automatically only if you switch languages between dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie die Sprache fest, die Sie sprechen, damit das Modell sie nicht als eine andere transkribiert (etwa Englisch, das als Ukrainisch erkannt wird). Wählen Sie „Automatisch erkennen“ nur, wenn Sie zwischen Diktaten die Sprache wechseln.</translation>
     </message>
     <message>
         <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
-        <translation type="unfinished">Von den Paketen des Systems bereitgestellt und aktualisiert. Korvane transkribiert in Ihrer Systemsprache.</translation>
+        <translation>Von den Paketen des Systems bereitgestellt und aktualisiert. Korvane transkribiert in Ihrer Systemsprache.</translation>
     </message>
     <message>
         <source>The spoken language is detected automatically.</source>
-        <translation type="unfinished">Die gesprochene Sprache wird automatisch erkannt.</translation>
+        <translation>Die gesprochene Sprache wird automatisch erkannt.</translation>
     </message>
 </context>
 <context>
@@ -3506,19 +3506,19 @@
     </message>
     <message>
         <source>{} context</source>
-        <translation type="unfinished"></translation>
+        <translation>{} Kontext</translation>
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} freigeben</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden {} Speicherplatz frei.</translation>
     </message>
     <message>
         <source>Add an OpenAI-compatible server such as Ollama or LM Studio, on this computer or elsewhere on your network. Your text is sent to it for processing — keep it on this computer ({}) to stay fully on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie einen OpenAI-kompatiblen Server wie Ollama oder LM Studio hinzu, auf diesem Computer oder anderswo in Ihrem Netzwerk. Ihr Text wird zur Verarbeitung an ihn gesendet – betreiben Sie ihn auf diesem Computer ({}), um ganz lokal zu bleiben.</translation>
     </message>
 </context>
 <context>
@@ -3602,11 +3602,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -3933,59 +3933,59 @@
     <name>IslandAlertsSettings</name>
     <message>
         <source>Each drops out of the Island for a few seconds; point at one to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede fällt für ein paar Sekunden aus der Insel; zeigen Sie auf eine, damit sie bleibt.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Wird geladen</translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>When you plug in the adapter or unplug it: the charge, and how long it will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie das Netzteil anschließen oder trennen: der Ladestand und wie lange er reicht.</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Vollständig geladen</translation>
+        <translation>Vollständig geladen</translation>
     </message>
     <message>
         <source>When the battery reaches the level below — for when to unplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Akku den unten gewählten Stand erreicht – damit Sie wissen, wann Sie ihn trennen können.</translation>
     </message>
     <message>
         <source>Full At</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll bei</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Akku schwach</translation>
+        <translation>Akku schwach</translation>
     </message>
     <message>
         <source>At {} and again at {}, with the time left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei {} und erneut bei {}, mit der Restzeit.</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabellose Kopfhörer</translation>
     </message>
     <message>
         <source>When they connect, with their charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn sie sich verbinden, mit ihrem Ladestand.</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message>
         <source>Whenever Caps Lock turns on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer wenn die Feststelltaste ein- oder ausgeschaltet wird.</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke</translation>
     </message>
     <message>
         <source>When you plug in a drive or a card, with a button to eject it — and when it&apos;s safe to pull out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ein Laufwerk oder eine Karte anschließen, mit einer Schaltfläche zum Auswerfen – und sobald es sicher entfernt werden kann.</translation>
     </message>
 </context>
 <context>
@@ -3999,23 +3999,23 @@
     <name>IslandAppChooser</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Looking for applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungen werden gesucht …</translation>
     </message>
     <message>
         <source>No applications are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anwendungen installiert.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished">Hinzugefügt</translation>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Addieren</translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -4043,23 +4043,23 @@
     <name>IslandAppTile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">In Dateiverwaltung zeigen</translation>
+        <translation>In Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Insel entfernen</translation>
     </message>
 </context>
 <context>
@@ -4074,55 +4074,55 @@
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">Nicht auf diesem Computer</translation>
+        <translation>Nicht auf diesem Computer</translation>
     </message>
     <message>
         <source>Click to open · Drag to reorder · Right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Öffnen · Ziehen zum Umordnen · Rechtsklick für mehr</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">In Dateiverwaltung zeigen</translation>
+        <translation>In Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Insel entfernen</translation>
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen zum Suchen</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Suchen</translation>
     </message>
     <message>
         <source>The keys you type search for apps. Esc clears the search, then goes back to your apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie tippen, sucht nach Apps. Esc leert die Suche und kehrt dann zu Ihren Apps zurück.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm belegt die Tastatur. Klicken, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Click, then type an app&apos;s name — in your language, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, dann den Namen einer App tippen – in Ihrer Sprache oder auf Englisch</translation>
     </message>
     <message>
         <source>Enter to add or remove · Esc to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste: hinzufügen oder entfernen · Esc: zurück</translation>
     </message>
     <message>
         <source>Click to add or remove an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um eine App hinzuzufügen oder zu entfernen</translation>
     </message>
 </context>
 <context>
@@ -4178,27 +4178,27 @@
     <name>IslandAppsSettings</name>
     <message>
         <source>The Apps page is not part of this copy of Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite „Apps“ gehört nicht zu dieser Ausgabe von Korvane.</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">Zur Insel hinzufügen</translation>
+        <translation>Zur Insel hinzufügen</translation>
     </message>
     <message>
         <source>A click on the Apps page — the first button right of the Island&apos;s middle — opens one, or brings it to the front. Drag them there to change their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick auf der Seite „Apps“ – der ersten Schaltfläche rechts der Inselmitte – öffnet eine App oder holt sie nach vorn. Ziehen Sie die Apps dort, um ihre Reihenfolge zu ändern.</translation>
     </message>
     <message>
         <source>No apps yet. Add them here, or with Add Apps on the Apps page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Apps. Fügen Sie sie hier hinzu oder mit „Hinzufügen“ auf der Seite „Apps“ in der Insel.</translation>
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">Nicht auf diesem Computer</translation>
+        <translation>Nicht auf diesem Computer</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
 </context>
 <context>
@@ -4244,7 +4244,7 @@
     </message>
     <message>
         <source>Choose a Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiter wählen</translation>
     </message>
 </context>
 <context>
@@ -4635,47 +4635,47 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Clear all (or press Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen (oder Esc drücken)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete the last digit or operation entered (long press to delete all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziffer oder Rechenart löschen (lang drücken löscht alles)</translation>
     </message>
     <message>
         <source>Secondary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitfunktionen</translation>
     </message>
     <message>
         <source>Show alternate functions for some buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweitfunktionen einiger Tasten anzeigen</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenmaß</translation>
     </message>
     <message>
         <source>Change angular units to radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkeleinheit auf Bogenmaß umstellen</translation>
     </message>
     <message>
         <source>Change angular units to degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkeleinheit auf Grad umstellen</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
 </context>
 <context>
@@ -4702,55 +4702,55 @@
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen aktiv</translation>
     </message>
     <message>
         <source>Allow Typing</source>
-        <translation type="unfinished">Tippen erlauben</translation>
+        <translation>Tippen erlauben</translation>
     </message>
     <message>
         <source>Click to Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Tippen</translation>
     </message>
     <message>
         <source>The keys you type go to the calculator. Esc on an empty display, or a click anywhere else, gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie tippen, geht an den Rechner. Esc bei leerer Anzeige oder ein Klick anderswo gibt die Tastatur zurück.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard, so Korvane can&apos;t take what you type. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm belegt die Tastatur, daher kann Korvane Ihre Eingaben nicht annehmen. Klicken, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Rechner tippen: Ziffern, + − × ÷, Eingabetaste für =, ↑ für die letzte Rechnung</translation>
     </message>
     <message>
         <source>Type the result into the app you&apos;re working in (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis in die App tippen, in der Sie arbeiten (Strg+Eingabe)</translation>
     </message>
     <message>
         <source>Type the result into {} (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis in {} tippen (Strg+Eingabe)</translation>
     </message>
     <message>
         <source>Click to use {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um {} zu übernehmen</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished">Grad</translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished">Rad</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenmaß</translation>
     </message>
 </context>
 <context>
@@ -4804,86 +4804,86 @@
     <name>IslandCameraMirrorSettings</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Rechteck</translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>The camera is on only while the mirror is on screen, and never while this computer is locked. Nothing is recorded or saved. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera ist nur an, solange der Spiegel auf dem Bildschirm ist, und nie, während dieser Computer gesperrt ist. Nichts wird aufgenommen oder gespeichert. Tastenkürzel finden Sie unter Einstellungen ▸ Tastenkürzel.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">Keine Kamera angeschlossen</translation>
+        <translation>Keine Kamera angeschlossen</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelbild</translation>
     </message>
     <message>
         <source>Shows you the way a mirror does. Others on a call still see you the right way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Sie wie ein Spiegel. Andere in einem Gespräch sehen Sie weiterhin seitenrichtig.</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinien</translation>
     </message>
     <message>
         <source>Lines across the picture in thirds, to line yourself up for a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien, die das Bild in Drittel teilen, damit Sie sich für ein Gespräch ausrichten können.</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerazugriff</translation>
     </message>
     <message>
         <source>Asked the first time you open the mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird beim ersten Öffnen des Spiegels erfragt</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt</translation>
     </message>
     <message>
         <source>The camera refuses your account. Add yourself to the video group, then log out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera verweigert Ihrem Konto den Zugriff. Fügen Sie sich der Gruppe „video“ hinzu, melden Sie sich dann ab und wieder an.</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück unter die Insel</translation>
     </message>
 </context>
 <context>
     <name>IslandCameraMirrorWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished">Kameraspiegel anzeigen</translation>
+        <translation>Kameraspiegel anzeigen</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Ein</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Hide Camera Mirror</source>
-        <translation type="unfinished">Kameraspiegel ausblenden</translation>
+        <translation>Kameraspiegel ausblenden</translation>
     </message>
 </context>
 <context>
@@ -4897,39 +4897,39 @@
     <name>IslandCaptureWidgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished">Bereich aufnehmen</translation>
+        <translation>Bereich aufnehmen</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Bildschirmfotos</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Bildschirmfotos sind aus</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished">Aufnahme stoppen</translation>
+        <translation>Aufnahme stoppen</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Aufnahme</translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufzeichnen</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished">Aufnahme wird gespeichert …</translation>
+        <translation>Aufnahme wird gespeichert …</translation>
     </message>
 </context>
 <context>
@@ -5381,79 +5381,79 @@
     <name>IslandClipboardSettings</name>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorierte Apps</translation>
     </message>
     <message>
         <source>Pinned clips are kept until you remove them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angeheftete Einträge bleiben, bis Sie sie entfernen.</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Zwischenablage führen</translation>
     </message>
     <message>
         <source>Text, links, pictures, files and colors you copy are kept on this computer, on the Clipboard page in the Island. Passwords — anything a password manager marks as secret — are never kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte, Links, Bilder, Dateien und Farben, die Sie kopieren, bleiben auf diesem Computer, auf der Seite „Zwischenablage“ in der Insel. Passwörter – alles, was ein Passwortmanager als geheim markiert – werden nie behalten.</translation>
     </message>
     <message>
         <source>Clipboard Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Zwischenablage</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge aufbewahren</translation>
     </message>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished">24 Stunden</translation>
+        <translation>24 Stunden</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished">7 Tage</translation>
+        <translation>7 Tage</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished">30 Tage</translation>
+        <translation>30 Tage</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished">Für immer</translation>
+        <translation>Für immer</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick auf einen Eintrag</translation>
     </message>
     <message>
         <source>Pastes It</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt ihn ein</translation>
     </message>
     <message>
         <source>Copies It</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert ihn</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren …</translation>
     </message>
     <message>
         <source>Clear the clipboard history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Zwischenablage leeren?</translation>
     </message>
     <message>
         <source>Every clip that isn&apos;t pinned is removed from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder nicht angeheftete Eintrag wird von diesem Computer entfernt.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">Verlauf leeren</translation>
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
         <source>What you copy in these apps is never kept. The password managers are on the list from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie in diesen Apps kopieren, wird nie behalten. Die Passwortmanager stehen von Anfang an auf der Liste.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
 </context>
 <context>
@@ -5510,35 +5510,35 @@
     <name>IslandClipboardWidget</name>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished">Klicken zum Einfügen</translation>
+        <translation>Klicken zum Einfügen</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished">Klicken zum Kopieren</translation>
+        <translation>Klicken zum Kopieren</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">Nicht erlaubt</translation>
+        <translation>Nicht erlaubt</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished">Noch nichts kopiert</translation>
+        <translation>Noch nichts kopiert</translation>
     </message>
     <message>
         <source>Clipboard history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf der Zwischenablage ist aus.</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
-        <translation type="unfinished">Der Verlauf der Zwischenablage ist pausiert.</translation>
+        <translation>Der Verlauf der Zwischenablage ist pausiert.</translation>
     </message>
 </context>
 <context>
@@ -5638,51 +5638,51 @@
     <name>IslandColorPickerSettings</name>
     <message>
         <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aufnehmen von Farben braucht keine Berechtigung: Korvane zeigt seine Lupe über dem Bildschirm und behält nur die Farbe, auf die Sie klicken. Tastenkürzel finden Sie unter Einstellungen ▸ Tastenkürzel.</translation>
     </message>
     <message>
         <source>Copy As</source>
-        <translation type="unfinished">Kopieren als</translation>
+        <translation>Kopieren als</translation>
     </message>
     <message>
         <source>Copy Each Color You Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede gewählte Farbe kopieren</translation>
     </message>
     <message>
         <source>The color is on the clipboard the moment you click, written the way chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe liegt in der Zwischenablage, sobald Sie klicken, im oben gewählten Format.</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex in Kleinbuchstaben</translation>
     </message>
     <message>
         <source>Write hex codes in small letters, the way many stylesheets do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Codes in Kleinbuchstaben schreiben, wie viele Stylesheets es tun.</translation>
     </message>
     <message>
         <source>Show Each Color on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Farbe auf der Insel zeigen</translation>
     </message>
     <message>
         <source>A card with the color and its values drops out of the Island for a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte mit der Farbe und ihren Werten fällt für ein paar Sekunden aus der Insel.</translation>
     </message>
     <message>
         <source>Clear Color History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverlauf leeren …</translation>
     </message>
     <message>
         <source>Clear the color history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverlauf leeren?</translation>
     </message>
     <message>
         <source>Every color that isn&apos;t pinned is removed from the Colors page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede nicht angeheftete Farbe wird von der Seite „Farben“ entfernt.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">Verlauf leeren</translation>
+        <translation>Verlauf leeren</translation>
     </message>
 </context>
 <context>
@@ -5802,58 +5802,58 @@
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">Schnellsteuerung</translation>
+        <translation>Schnellsteuerung</translation>
     </message>
 </context>
 <context>
     <name>IslandDictation</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Hört zu</translation>
+        <translation>Hört zu</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Editing…</source>
-        <translation type="unfinished">Wird bearbeitet …</translation>
+        <translation>Wird bearbeitet …</translation>
     </message>
     <message>
         <source>Adding Reminder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Erinnerung wird hinzugefügt …</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished">Wird übersetzt …</translation>
+        <translation>Wird übersetzt …</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished">Wird transkribiert …</translation>
+        <translation>Wird transkribiert …</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu – klicken zum Stoppen</translation>
     </message>
     <message>
         <source>Dictate — hold for Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktieren – halten für Schnellsteuerung</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Your microphone is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Mikrofon ist stummgeschaltet</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished">Erinnerung</translation>
+        <translation>Erinnerung</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Auswahl bearbeiten</translation>
+        <translation>Auswahl bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -5908,7 +5908,7 @@
     <name>IslandDisplaysLook</name>
     <message>
         <source>{count, plural, one {Back on in # s} other {Back on in # s}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Wieder an in # s} other {Wieder an in # s}}</translation>
     </message>
 </context>
 <context>
@@ -5935,11 +5935,11 @@
     </message>
     <message>
         <source>Turn Off {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ausschalten</translation>
     </message>
     <message>
         <source>Turn On {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} einschalten</translation>
     </message>
 </context>
 <context>
@@ -5962,7 +5962,7 @@
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtlicht</translation>
     </message>
 </context>
 <context>
@@ -6070,11 +6070,11 @@
     <name>IslandDownloadCellArea</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">In Dateiverwaltung zeigen</translation>
+        <translation>In Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Mehr</translation>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
@@ -6216,22 +6216,22 @@
     <name>IslandDownloadsWidget</name>
     <message>
         <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
-        <translation type="unfinished">Klicken zum Öffnen oder in eine App ziehen. Strg+Klick zeigt die Datei in der Dateiverwaltung.</translation>
+        <translation>Klicken zum Öffnen oder in eine App ziehen. Strg+Klick zeigt die Datei in der Dateiverwaltung.</translation>
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien sehen, sobald sie ankommen</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsWidgetFile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">In Dateiverwaltung zeigen</translation>
+        <translation>In Dateiverwaltung zeigen</translation>
     </message>
 </context>
 <context>
@@ -6335,31 +6335,31 @@
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen zum Suchen</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Suchen</translation>
     </message>
     <message>
         <source>The keys you type search for emoji. Esc clears the search, then gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Sie tippen, sucht nach Emoji. Esc leert die Suche und gibt dann die Tastatur zurück.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm belegt die Tastatur. Klicken, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Click, then type what you&apos;re looking for — in any language you use, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, dann tippen, was Sie suchen – in jeder Sprache, die Sie verwenden, oder auf Englisch</translation>
     </message>
     <message>
         <source>Enter to insert · Shift+Enter to add more · Ctrl+C to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste zum Einfügen · Umschalt+Eingabe für mehr · Strg+C zum Kopieren</translation>
     </message>
     <message>
         <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
-        <translation type="unfinished">Klicken zum Einfügen · Umschalt+Klick für mehr · Alt+Klick zum Kopieren</translation>
+        <translation>Klicken zum Einfügen · Umschalt+Klick für mehr · Alt+Klick zum Kopieren</translation>
     </message>
 </context>
 <context>
@@ -6435,15 +6435,15 @@
     </message>
     <message>
         <source>Do Not Disturb — hold to choose a Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht stören – halten, um einen Fokus zu wählen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source> is on — click to turn it off</source>
-        <translation type="unfinished"></translation>
+        <translation> ist an – klicken zum Ausschalten</translation>
     </message>
 </context>
 <context>
@@ -6477,15 +6477,15 @@
     <name>IslandFocusWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished">Nicht stören</translation>
+        <translation>Nicht stören</translation>
     </message>
     <message>
         <source>Turn off {}</source>
-        <translation type="unfinished">{} ausschalten</translation>
+        <translation>{} ausschalten</translation>
     </message>
 </context>
 <context>
@@ -6523,27 +6523,27 @@
     </message>
     <message>
         <source>Every widget is on Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Widgets sind auf der Startseite</translation>
     </message>
     <message>
         <source>More Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Widgets</translation>
     </message>
     <message>
         <source>Drag to reorder · − to remove · + to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen zum Umordnen · − zum Entfernen · + zum Hinzufügen</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished">Ziehen zum Umordnen</translation>
+        <translation>Ziehen zum Umordnen</translation>
     </message>
     <message>
         <source>Reset Home?</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite zurücksetzen?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -6576,66 +6576,66 @@
     </message>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished">{} öffnen</translation>
+        <translation>{} öffnen</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeSettings</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>The widgets on the Island&apos;s Home page, in this order. Drag them to reorder, or click Edit Widgets at the end of the page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Widgets der Startseite der Insel, in dieser Reihenfolge. Ziehen Sie sie zum Umordnen, oder klicken Sie am Ende der Seite in der Insel auf „Widgets bearbeiten“.</translation>
     </message>
     <message>
         <source>Turn On…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschalten …</translation>
     </message>
     <message>
         <source>Switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeschaltet.</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished">Auf Standard zurücksetzen</translation>
+        <translation>Auf Standard zurücksetzen</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">Als Nächstes</translation>
+        <translation>Als Nächstes</translation>
     </message>
     <message>
         <source>The Up Next widget shows the meeting you&apos;re in, or the one you&apos;re heading into, from the calendars Korvane already watches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Widget „Als Nächstes“ zeigt das Meeting, in dem Sie sind oder zu dem Sie gleich gehen, aus den Kalendern, die Korvane bereits beobachtet.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">Kalender</translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Verbunden</translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished">Kalender verbinden</translation>
+        <translation>Kalender verbinden</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">Sperrbildschirm</translation>
+        <translation>Sperrbildschirm</translation>
     </message>
     <message>
         <source>Anyone at your computer can see the lock screen, so widgets with private content, like Clipboard, Notifications, Downloads and Chat, never appear there, and neither do the tools you can only use on the desktop. Lock the computer with the padlock in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder an Ihrem Computer kann den Sperrbildschirm sehen. Widgets mit privaten Inhalten wie Zwischenablage, Benachrichtigungen, Downloads und Chat erscheinen dort daher nie, ebenso wenig die Werkzeuge, die nur auf dem Desktop nutzbar sind. Sperren Sie den Computer mit dem Vorhängeschloss in der Insel.</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets auf dem Sperrbildschirm zeigen</translation>
     </message>
     <message>
         <source>Whenever this computer is locked, your Home widgets appear under the clock, in the same order, and work as they do on Home. What needs the desktop, like opening a page or joining a call, happens as soon as you unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobald dieser Computer gesperrt ist, erscheinen Ihre Widgets der Startseite unter der Uhr, in derselben Reihenfolge, und funktionieren wie auf der Startseite. Was den Desktop braucht, etwa eine Seite öffnen oder einem Gespräch beitreten, geschieht, sobald Sie entsperren.</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Erinnerung} other {# Erinnerungen}}</translation>
     </message>
 </context>
 <context>
@@ -6741,35 +6741,35 @@
     </message>
     <message>
         <source>Keep Awake — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Wach halten – halten, um die Dauer zu wählen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Showing you as active — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Sie als aktiv – klicken zum Stoppen</translation>
     </message>
     <message>
         <source>Keeping this computer awake — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält diesen Computer wach – klicken zum Stoppen</translation>
     </message>
     <message>
         <source>Until Stopped, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum Stoppen, zeigt Sie als aktiv</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">Bis zum Stoppen</translation>
+        <translation>Bis zum Stoppen</translation>
     </message>
     <message>
         <source> left, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation> verbleibend, zeigt Sie als aktiv</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> verbleibend</translation>
     </message>
 </context>
 <context>
@@ -6803,38 +6803,38 @@
     <name>IslandKeepAwakeSettings</name>
     <message>
         <source>While Keep Awake runs with Stay Active on, this computer doesn&apos;t lock itself either. Keep Awake itself is the cup in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solange „Wach halten“ mit „Aktiv bleiben“ läuft, sperrt sich dieser Computer auch nicht von selbst. „Wach halten“ selbst ist die Tasse in der Insel.</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">Aktiv bleiben</translation>
+        <translation>Aktiv bleiben</translation>
     </message>
     <message>
         <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
-        <translation type="unfinished">Solange „Wach halten“ an ist, sehen Slack, Teams und andere Apps Sie als aktiv</translation>
+        <translation>Solange „Wach halten“ an ist, sehen Slack, Teams und andere Apps Sie als aktiv</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished">Wach halten</translation>
+        <translation>Wach halten</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Sie als aktiv</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">Bis zum Stoppen</translation>
+        <translation>Bis zum Stoppen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -6849,23 +6849,23 @@
     </message>
     <message>
         <source>Lock Keyboard — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur sperren – halten, um die Dauer zu wählen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Keyboard locked — click to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur gesperrt – klicken zum Entsperren</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">Bis zum Entsperren</translation>
+        <translation>Bis zum Entsperren</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> verbleibend</translation>
     </message>
 </context>
 <context>
@@ -6905,86 +6905,86 @@
     <name>IslandKeyboardLockWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished">Tastatur sperren</translation>
+        <translation>Tastatur sperren</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">Bis zum Entsperren</translation>
+        <translation>Bis zum Entsperren</translation>
     </message>
     <message>
         <source>Unlock Keyboard</source>
-        <translation type="unfinished">Tastatur entsperren</translation>
+        <translation>Tastatur entsperren</translation>
     </message>
 </context>
 <context>
     <name>IslandLiveActivitiesSettings</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished">Diktat</translation>
+        <translation>Diktat</translation>
     </message>
     <message>
         <source>Dictate is the first of the Island&apos;s tools — hold it for Quick Controls. The AI Assistant is in the top row, after Chat and Meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Diktieren“ ist das erste Werkzeug der Insel – halten Sie es für die Schnellsteuerung. Der KI-Assistent ist in der oberen Reihe, nach „Chat“ und „Meetings“.</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktat auf der Insel zeigen</translation>
     </message>
     <message>
         <source>While you dictate, the Island shows that Korvane is listening — in the color of what you&apos;re doing — then working, then done. Point at it to stop or cancel. Without an Island or pill to show it on, the floating indicator is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während Sie diktieren, zeigt die Insel, dass Korvane zuhört – in der Farbe dessen, was Sie gerade tun –, dann arbeitet, dann fertig ist. Zeigen Sie darauf, um zu stoppen oder abzubrechen. Ohne Insel oder Pille, auf der es erscheinen kann, wird die schwebende Anzeige verwendet.</translation>
     </message>
     <message>
         <source>Meetings and AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Meetings und KI-Assistent</translation>
     </message>
     <message>
         <source>The Meetings page, beside Chat, is where Meeting Notes lives: the day&apos;s meetings and every one before, with their notes, transcripts and setup. What it shows never appears in a screen share, and while the Island asks about a meeting or anything is being recorded, it keeps out of screen shares and recordings too, even when you&apos;ve let them see Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite „Meetings“ neben „Chat“ ist das Zuhause der Meeting-Notizen: die Meetings des Tages und alle früheren, mit ihren Notizen, Transkripten und ihrer Einrichtung. Was sie zeigt, erscheint nie in einer Bildschirmfreigabe, und während die Insel nach einem Meeting fragt oder etwas aufgenommen wird, bleibt sie auch Bildschirmfreigaben und Aufnahmen fern, selbst wenn Sie ihnen erlaubt haben, Korvane zu sehen.</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum nächsten Meeting herunterzählen</translation>
     </message>
     <message>
         <source>For the last five minutes before a meeting, the Island counts down to it. Point at it to join the call or record it.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den letzten fünf Minuten vor einem Meeting zählt die Insel herunter. Zeigen Sie darauf, um dem Gespräch beizutreten oder es aufzunehmen.</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Insel nach Meetings fragen</translation>
     </message>
     <message>
         <source>Whether to record a meeting as it starts, and whether to stop once it has ended, is asked out of the Island — with the call&apos;s Join button — and the Island says when the notes are ready. Off, the questions use a window of their own and the notification list says the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob ein Meeting zu Beginn aufgenommen und ob nach seinem Ende gestoppt werden soll, fragt die Insel – mit der Schaltfläche „Teilnehmen“ des Gesprächs –, und die Insel meldet, wenn die Notizen fertig sind. Ist dies aus, erscheinen die Fragen in einem eigenen Fenster und die Benachrichtigungsliste meldet den Rest.</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Assistenten auf der Insel zeigen</translation>
     </message>
     <message>
         <source>While the assistant listens, the Island shows it and for how long. Point at it to mute your side, open the assistant or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während der Assistent zuhört, zeigt die Insel das und wie lange schon. Zeigen Sie darauf, um Ihre Seite stummzuschalten, den Assistenten zu öffnen oder zu stoppen.</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke und Helligkeit</translation>
     </message>
     <message>
         <source>Brightness changes the display the pointer is on — the built-in one, other monitors over their cable where they allow it, and any other by dimming it. The keyboard backlight keeps the desktop&apos;s own pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Helligkeit ändert den Bildschirm, auf dem der Zeiger ist – den eingebauten, andere Monitore über ihr Kabel, wo sie es erlauben, und jeden anderen durch Abdunkeln. Die Tastaturbeleuchtung behält die eigene Einblendung der Arbeitsumgebung.</translation>
     </message>
     <message>
         <source>Show Volume and Brightness on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke und Helligkeit auf der Insel zeigen</translation>
     </message>
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke- und Helligkeitstasten zeigen ihren Pegel in der Insel statt in der Einblendung der Arbeitsumgebung. Alt+Umschalt mit einer Taste ändert um einen Viertelschritt.</translation>
     </message>
 </context>
 <context>
@@ -7125,35 +7125,35 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished">Aufnehmen</translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Record the meeting into this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Meeting in diese Sitzung aufnehmen</translation>
     </message>
     <message>
         <source>Continue Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme fortsetzen</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dort weitermachen, wo dieses Transkript endete – neu Gesprochenes wird angefügt.</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stimme wird nicht transkribiert – klicken, um die Stummschaltung aufzuheben</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished">Mikro aus</translation>
+        <translation>Mikro aus</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stimme wird transkribiert – klicken, um stummzuschalten</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished">Mikro an</translation>
+        <translation>Mikro an</translation>
     </message>
 </context>
 <context>
@@ -7178,42 +7178,42 @@
     <name>IslandMeetingDetails</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Meeting ohne Titel</translation>
+        <translation>Meeting ohne Titel</translation>
     </message>
     <message>
         <source>Korvane will ask whether to record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane fragt zu Beginn, ob es aufgenommen werden soll.</translation>
     </message>
     <message>
         <source>Korvane will record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane nimmt es zu Beginn auf.</translation>
     </message>
     <message>
         <source>Not recorded</source>
-        <translation type="unfinished">Nicht aufgenommen</translation>
+        <translation>Nicht aufgenommen</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts aufgenommen.</translation>
     </message>
     <message>
         <source>A recording from that time isn&apos;t linked to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufnahme aus dieser Zeit ist nicht damit verknüpft.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingFollowUpBar</name>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu diesem Meeting fragen …</translation>
     </message>
     <message>
         <source>Ask About This Answer</source>
-        <translation type="unfinished">Zu dieser Antwort fragen</translation>
+        <translation>Zu dieser Antwort fragen</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished">Fragen</translation>
+        <translation>Fragen</translation>
     </message>
 </context>
 <context>
@@ -7241,125 +7241,125 @@
     <name>IslandMeetingNotesTab</name>
     <message>
         <source>Edited {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet um {}</translation>
     </message>
     <message>
         <source>Written by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben von {}</translation>
     </message>
     <message>
         <source>Copy these notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Notizen kopieren</translation>
     </message>
     <message>
         <source>Copy these minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Protokoll kopieren</translation>
     </message>
     <message>
         <source>Copy this transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Transkript kopieren</translation>
     </message>
     <message>
         <source>Copy these chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kapitel kopieren</translation>
     </message>
     <message>
         <source>Previous notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Notizen</translation>
     </message>
     <message>
         <source>Next notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Notizen</translation>
     </message>
     <message>
         <source>Edit this by hand — fix a name, drop a line, add what the model missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Von Hand bearbeiten – einen Namen korrigieren, eine Zeile streichen, ergänzen, was das Modell übersehen hat</translation>
     </message>
     <message>
         <source>Save as Markdown…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Markdown speichern …</translation>
     </message>
     <message>
         <source>The write-up appears here — made when you stop recording, or anytime with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausarbeitung erscheint hier – erstellt, wenn Sie die Aufnahme stoppen, oder jederzeit mit der Schaltfläche oben.</translation>
     </message>
     <message>
         <source>Finishing an answer in another session…</source>
-        <translation type="unfinished">Eine Antwort in einer anderen Sitzung wird fertiggestellt …</translation>
+        <translation>Eine Antwort in einer anderen Sitzung wird fertiggestellt …</translation>
     </message>
     <message>
         <source>Markdown — exactly what Copy and Save produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown – genau das, was „Kopieren“ und „Speichern“ erzeugen</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Put the model&apos;s own version back, discarding your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fassung des Modells wiederherstellen und Ihre Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Couldn&apos;t save “{}”: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}“ konnte nicht gespeichert werden: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingOutputChooser</name>
     <message>
         <source>{request} — read in {count, plural, one {# pass} other {# passes}}, because it&apos;s longer than this model&apos;s context. A model with a larger window does it in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>{request} – in {count, plural, one {# Durchlauf} other {# Durchläufen}} gelesen, weil es länger ist als der Kontext dieses Modells. Ein Modell mit größerem Fenster schafft es in einem.</translation>
     </message>
     <message>
         <source>Write Up the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Meeting ausarbeiten</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished">Form der Notizen</translation>
+        <translation>Form der Notizen</translation>
     </message>
     <message>
         <source>{count, plural, one {# pass} other {# passes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Durchlauf} other {# Durchläufe}}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingPrompt</name>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aufnehmen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter aufnehmen</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished">Teilnehmen</translation>
+        <translation>Teilnehmen</translation>
     </message>
 </context>
 <context>
@@ -7393,15 +7393,15 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Meeting ohne Titel</translation>
+        <translation>Meeting ohne Titel</translation>
     </message>
     <message>
         <source>Guests: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäste: {}</translation>
     </message>
 </context>
 <context>
@@ -7535,42 +7535,42 @@
     </message>
     <message>
         <source>{} of {}</source>
-        <translation type="unfinished">{} von {}</translation>
+        <translation>{} von {}</translation>
     </message>
     <message>
         <source>Some of the invitation has no name in the calendar. The notes are told the list is incomplete, so they won&apos;t hand an action item to someone just because they&apos;re named here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil der Einladung hat im Kalender keinen Namen. Den Notizen wird mitgeteilt, dass die Liste unvollständig ist, damit sie niemandem eine Aufgabe zuweisen, nur weil er hier genannt ist.</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. These names are what lets an action item say who owns it — the notes use one only when the meeting actually names that person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle außer Ihnen werden auf einem Kanal aufgenommen, daher kann das Transkript die Stimmen nicht unterscheiden. Erst diese Namen erlauben es, bei einer Aufgabe zu sagen, wem sie gehört – die Notizen verwenden einen Namen nur, wenn das Meeting diese Person tatsächlich nennt.</translation>
     </message>
     <message>
         <source>My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Standards</translation>
     </message>
     <message>
         <source>This Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Meeting</translation>
     </message>
     <message>
         <source>This session hasn&apos;t been set up yet, so it follows your defaults. Changing anything here makes the setup its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung ist noch nicht eingerichtet und folgt daher Ihren Standards. Wenn Sie hier etwas ändern, erhält sie ihre eigene Einrichtung.</translation>
     </message>
     <message>
         <source>This setup belongs to this session alone. Your defaults for new meetings are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einrichtung gehört nur zu dieser Sitzung. Ihre Standards für neue Meetings bleiben unverändert.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSoon</name>
     <message>
         <source>in {}</source>
-        <translation type="unfinished">in {}</translation>
+        <translation>in {}</translation>
     </message>
     <message>
         <source>started</source>
-        <translation type="unfinished"></translation>
+        <translation>begonnen</translation>
     </message>
 </context>
 <context>
@@ -7611,27 +7611,27 @@
     <name>IslandMeetingTranscriptTab</name>
     <message>
         <source>Listening to everyone but you — turn on Mic to include what you say in the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört allen außer Ihnen zu – schalten Sie das Mikro ein, damit auch Ihre Worte in die Notizen kommen.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting. Your own voice is off until you turn on Mic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie das Zuhören, um das Meeting aufzunehmen. Ihre eigene Stimme bleibt aus, bis Sie das Mikro einschalten.</translation>
     </message>
     <message>
         <source>Listening… the meeting will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu … das Meeting erscheint hier.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie das Zuhören, um das Meeting hier aufzunehmen.</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorderes Fenster aufnehmen, damit der Assistent die Aufgabe darin sieht</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm aufnehmen, damit der Assistent die Aufgabe darauf sieht</translation>
     </message>
 </context>
 <context>
@@ -7684,7 +7684,7 @@
     </message>
     <message>
         <source>{count, plural, one {# recording} other {# recordings}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Aufnahme} other {# Aufnahmen}}</translation>
     </message>
 </context>
 <context>
@@ -7944,38 +7944,38 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists</translation>
     </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Wiedergabe zeigen</translation>
     </message>
     <message>
         <source>While music plays, a small strip around the Island shows the song. Point at it or click it for the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während Musik läuft, zeigt eine schmale Leiste um die Insel den Titel. Zeigen Sie darauf oder klicken Sie darauf, um Details zu sehen.</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover online suchen</translation>
     </message>
     <message>
         <source>For songs whose player sends no cover, the cover is looked up on {}, which sees the song&apos;s title and artist. Only while “Show What&apos;s Playing” is on; songs with a cover of their own show it either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Titel, deren Player kein Cover sendet, wird das Cover bei {} gesucht, das Titel und Interpret sieht. Nur solange „Aktuelle Wiedergabe zeigen“ an ist; Titel mit eigenem Cover zeigen es in jedem Fall.</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierte Liedtexte</translation>
     </message>
     <message>
         <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking — nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liedtexte werden bei {} gesucht, einer freien Liedtext-Website. Sie sieht Name, Interpret, Album und Länge des Titels und welche Version von Korvane fragt – sonst nichts.</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf Musik</translation>
     </message>
 </context>
 <context>
@@ -8025,103 +8025,103 @@
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Wird geladen</translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished">Wird nicht geladen</translation>
+        <translation>Wird nicht geladen</translation>
     </message>
     <message>
         <source>Connected to power</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Strom verbunden</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished">Akkubetrieb</translation>
+        <translation>Akkubetrieb</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Vollständig geladen</translation>
+        <translation>Vollständig geladen</translation>
     </message>
     <message>
         <source>You can unplug the adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können das Netzteil trennen</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Akku schwach</translation>
+        <translation>Akku schwach</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerfen</translation>
     </message>
     <message>
         <source>Safe to Disconnect</source>
-        <translation type="unfinished">Kann getrennt werden</translation>
+        <translation>Kann getrennt werden</translation>
     </message>
     <message>
         <source>Couldn&apos;t Eject</source>
-        <translation type="unfinished">Auswerfen fehlgeschlagen</translation>
+        <translation>Auswerfen fehlgeschlagen</translation>
     </message>
     <message>
         <source>{} is still in use</source>
-        <translation type="unfinished"></translation>
+        <translation>{} wird noch verwendet</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished">Heruntergeladen</translation>
+        <translation>Heruntergeladen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished">Feststelltaste an</translation>
+        <translation>Feststelltaste an</translation>
     </message>
     <message>
         <source>Caps Lock Off</source>
-        <translation type="unfinished">Feststelltaste aus</translation>
+        <translation>Feststelltaste aus</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished">Mikrofon stumm</translation>
+        <translation>Mikrofon stumm</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished">Mikrofon an</translation>
+        <translation>Mikrofon an</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Verbunden</translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished">Einschalten</translation>
+        <translation>Einschalten</translation>
     </message>
     <message>
         <source>Keep Off</source>
-        <translation type="unfinished">Aus lassen</translation>
+        <translation>Aus lassen</translation>
     </message>
     <message>
         <source>Calculating…</source>
-        <translation type="unfinished">Wird berechnet …</translation>
+        <translation>Wird berechnet …</translation>
     </message>
     <message>
         <source>{} until full</source>
-        <translation type="unfinished">{} bis voll</translation>
+        <translation>{} bis voll</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">{} verbleibend</translation>
+        <translation>{} verbleibend</translation>
     </message>
     <message>
         <source>{} · Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · Verbunden</translation>
     </message>
 </context>
 <context>
@@ -8171,62 +8171,62 @@
     </message>
     <message>
         <source>Unread: {}</source>
-        <translation type="unfinished">Ungelesen: {}</translation>
+        <translation>Ungelesen: {}</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Alle</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungelesen</translation>
     </message>
     <message>
         <source>Mark as Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Als ungelesen markieren</translation>
     </message>
     <message>
         <source>Mark as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Als gelesen markieren</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsSettings</name>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps, die in der Ecke bleiben</translation>
     </message>
     <message>
         <source>Your desktop&apos;s do-not-disturb setting still decides what you see. Alerts that wait for an answer stay in the corner, and so does anything that arrives while you dictate or while the Island is open. Notifications are never written to disk, and the Island keeps them out of screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die „Nicht stören“-Einstellung Ihrer Arbeitsumgebung entscheidet weiterhin, was Sie sehen. Meldungen, die auf eine Antwort warten, bleiben in der Ecke, ebenso alles, was eintrifft, während Sie diktieren oder die Insel offen ist. Benachrichtigungen werden nie auf die Festplatte geschrieben, und die Insel hält sie aus Bildschirmfreigaben heraus.</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen auf der Insel zeigen</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island. Your desktop draws its own banners inside its shell, where Korvane can&apos;t move them, so they still show in the corner too. Click one on the Island to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner Ihrer Apps fallen aus der Insel. Ihre Arbeitsumgebung zeichnet ihre eigenen Banner in ihrer Shell, wo Korvane sie nicht verschieben kann, daher erscheinen sie weiterhin auch in der Ecke. Klicken Sie auf eines in der Insel, um es zu öffnen, oder zeigen Sie darauf, damit es bleibt.</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island instead of the corner of the screen. Click one to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banner Ihrer Apps fallen aus der Insel statt in die Bildschirmecke. Klicken Sie auf eines, um es zu öffnen, oder zeigen Sie darauf, damit es bleibt.</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Benachrichtigungen führen</translation>
     </message>
     <message>
         <source>The bell right of the Island&apos;s middle opens every notification since Korvane started, newest first, with the ones you haven&apos;t read marked, so none is lost when several arrive at once. Kept only in memory: quitting Korvane empties the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Glocke rechts der Inselmitte öffnet alle Benachrichtigungen seit dem Start von Korvane, die neueste zuerst, ungelesene markiert, damit keine verloren geht, wenn mehrere auf einmal eintreffen. Nur im Arbeitsspeicher gehalten: Beim Beenden von Korvane wird die Liste geleert.</translation>
     </message>
     <message>
         <source>Notifications from these apps keep the desktop&apos;s own banner, in the corner of the screen — for an app you often reply to from its banner, say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen dieser Apps behalten das eigene Banner der Arbeitsumgebung in der Bildschirmecke – etwa für eine App, der Sie oft direkt aus dem Banner antworten.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
 </context>
 <context>
@@ -8240,7 +8240,7 @@
     <name>IslandNowPlayingCard</name>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished">Lautstärkemischer</translation>
+        <translation>Lautstärkemischer</translation>
     </message>
 </context>
 <context>
@@ -8277,35 +8277,35 @@
     <name>IslandPlaylistPicker</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Erneut versuchen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Couldn&apos;t play</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe fehlgeschlagen</translation>
     </message>
     <message>
         <source>Reading your playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Playlists werden gelesen …</translation>
     </message>
     <message>
         <source>Couldn&apos;t read your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Playlists konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in your music player first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Playlists. Erstellen Sie zuerst eine in Ihrem Musikplayer.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in {} first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Playlists. Erstellen Sie zuerst eine in {}.</translation>
     </message>
     <message>
         <source>Playing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} wird abgespielt</translation>
     </message>
 </context>
 <context>
@@ -8628,11 +8628,11 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Erinnerung} other {# Erinnerungen}}</translation>
     </message>
     <message>
         <source>{count, plural, one {and # more…} other {and # more…}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {und # weitere …} other {und # weitere …}}</translation>
     </message>
 </context>
 <context>
@@ -8647,7 +8647,7 @@
     </message>
     <message>
         <source>New Reminder — try “Call Ann tomorrow at 5”</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Erinnerung – etwa „Morgen um 5 Ann anrufen“</translation>
     </message>
 </context>
 <context>
@@ -8761,7 +8761,7 @@
     </message>
     <message>
         <source>{count, plural, one {Nothing completed in the last day} other {Nothing completed in the last # days}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Am letzten Tag nichts erledigt} other {In den letzten # Tagen nichts erledigt}}</translation>
     </message>
 </context>
 <context>
@@ -8775,91 +8775,91 @@
     <name>IslandRemindersSettings</name>
     <message>
         <source>Korvane keeps your reminders on this computer, one file each, in folders that calendar programs and phones can sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane speichert Ihre Erinnerungen auf diesem Computer, jede in einer eigenen Datei, in Ordnern, die Kalenderprogramme und Telefone synchronisieren können.</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf Erinnerungen</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished">Mit Erinnerungen verbinden</translation>
+        <translation>Mit Erinnerungen verbinden</translation>
     </message>
     <message>
         <source>The reminders folder can&apos;t be read or written. Check that it belongs to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner der Erinnerungen kann nicht gelesen oder beschrieben werden. Prüfen Sie, ob er Ihnen gehört.</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>A list switched off stays in Reminders, but the Island leaves it out: its page, its widget and the reminders it says when they&apos;re due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ausgeschaltete Liste bleibt in den Erinnerungen, aber die Insel lässt sie aus: auf ihrer Seite, in ihrem Widget und bei den Erinnerungen, die sie bei Fälligkeit meldet.</translation>
     </message>
     <message>
         <source>The Default List</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardliste</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Erinnerungen in</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eine Erinnerung fällig ist</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Insel zeigen</translation>
     </message>
     <message>
         <source>With Done and Snooze a click away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigen und Zurückstellen sind nur einen Klick entfernt.</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton abspielen</translation>
     </message>
     <message>
         <source>A short chime as the reminder drops out of the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein kurzer Klang, wenn die Erinnerung aus der Insel fällt.</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Per Sprache hinzufügen</translation>
     </message>
     <message>
         <source>Press the key, say what to remember and when, and press it again — or hold it while you speak. It works in every language Korvane speaks, and the Island shows what it understood, with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Taste, sagen Sie, woran und wann erinnert werden soll, und drücken Sie sie erneut – oder halten Sie sie, während Sie sprechen. Das funktioniert in jeder Sprache, die Korvane spricht, und die Insel zeigt, was sie verstanden hat, mit „Rückgängig“.</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">Erinnerung hinzufügen</translation>
+        <translation>Erinnerung hinzufügen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Call Mia tomorrow at 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen um 5 Mia anrufen</translation>
     </message>
     <message>
         <source>In 20 minutes take the laundry out</source>
-        <translation type="unfinished"></translation>
+        <translation>In 20 Minuten die Wäsche rausholen</translation>
     </message>
     <message>
         <source>Every Monday at 9 send the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Montag um 9 den Bericht schicken</translation>
     </message>
     <message>
         <source>Pay the rent on Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Freitag die Miete zahlen</translation>
     </message>
 </context>
 <context>
@@ -8910,174 +8910,174 @@
     <name>IslandReport</name>
     <message>
         <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation type="unfinished">Kopiert – Korvane braucht Barrierefreiheit zum Einfügen</translation>
+        <translation>Kopiert – Korvane braucht Barrierefreiheit zum Einfügen</translation>
     </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts geöffnet: Keine Dateiverwaltung installiert</translation>
     </message>
     <message>
         <source>The file manager couldn&apos;t open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiverwaltung konnte den Ordner nicht öffnen</translation>
     </message>
     <message>
         <source>Saved to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>In {} gespeichert</translation>
     </message>
     <message>
         <source>Korvane isn&apos;t allowed to save to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane darf nicht in {} speichern</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished">Kopiert</translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bildschirmfoto konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished">Text kopiert</translation>
+        <translation>Text kopiert</translation>
     </message>
     <message>
         <source>No text found in this picture</source>
-        <translation type="unfinished">Kein Text in diesem Bild gefunden</translation>
+        <translation>Kein Text in diesem Bild gefunden</translation>
     </message>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
-        <translation type="unfinished">Dieses Bildschirmfoto kann nicht mehr verwendet werden</translation>
+        <translation>Dieses Bildschirmfoto kann nicht mehr verwendet werden</translation>
     </message>
     <message>
         <source>Saved to {} instead of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>In {} statt in {} gespeichert</translation>
     </message>
     <message>
         <source>GIF saved beside the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF neben der Aufnahme gespeichert</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Das GIF konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>This recording can&apos;t be found any more</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aufnahme ist nicht mehr auffindbar</translation>
     </message>
     <message>
         <source>Recording discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme verworfen</translation>
     </message>
     <message>
         <source>Nothing to copy yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts zu kopieren</translation>
     </message>
     <message>
         <source>No number on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zahl in der Zwischenablage</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl in der Zwischenablage ist zu lang</translation>
     </message>
     <message>
         <source>Couldn&apos;t find {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} nicht gefunden</translation>
     </message>
     <message>
         <source>Couldn&apos;t open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>{} is on</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ist an</translation>
     </message>
     <message>
         <source>Set up {} in system settings first</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie {} zuerst in den Systemeinstellungen ein</translation>
     </message>
     <message>
         <source>There&apos;s no {} Focus on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer gibt es keinen Fokus „{}“</translation>
     </message>
     <message>
         <source>Focus is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus ist aus</translation>
     </message>
     <message>
         <source>Couldn&apos;t change Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus konnte nicht geändert werden</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">Bildschirmaufnahme</translation>
+        <translation>Bildschirmaufnahme</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt</translation>
     </message>
     <message>
         <source>This display can&apos;t be captured. Korvane captures X11 sessions; start one to take screenshots and recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Anzeige kann nicht aufgenommen werden. Korvane nimmt X11-Sitzungen auf; starten Sie eine, um Bildschirmfotos und Aufnahmen zu machen.</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">Wählen</translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>While a recording runs, the Island shows a red dot and the time: point at it to pause, stop or discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während eine Aufnahme läuft, zeigt die Insel einen roten Punkt und die Zeit: Zeigen Sie darauf, um zu pausieren, zu stoppen oder zu verwerfen.</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon aufnehmen</translation>
     </message>
     <message>
         <source>Your voice over the recording — the microphone dictation uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Stimme über der Aufnahme – über das Mikrofon, das auch das Diktat verwendet.</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemton aufnehmen</translation>
     </message>
     <message>
         <source>What this computer is playing. Korvane&apos;s own sounds are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was dieser Computer abspielt. Die eigenen Töne von Korvane bleiben außen vor.</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">Klicks zeigen</translation>
+        <translation>Klicks zeigen</translation>
     </message>
     <message>
         <source>A ring where each click lands — for tutorials and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ring, wo jeder Klick landet – für Anleitungen und Fehlerberichte.</translation>
     </message>
     <message>
         <source>Count Down Before Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor der Aufnahme herunterzählen</translation>
     </message>
     <message>
         <source>Three seconds to get ready, counted down on the screen and on the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Sekunden zum Bereitmachen, heruntergezählt auf dem Bildschirm und auf der Insel.</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Ordner</translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Wählen …</translation>
+        <translation>Wählen …</translation>
     </message>
 </context>
 <context>
@@ -9126,71 +9126,71 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Erneut versuchen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert in </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">In Dateiverwaltung zeigen</translation>
+        <translation>In Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation type="unfinished">Anmerkungen</translation>
+        <translation>Anmerkungen</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>An Bildschirm anheften</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished">Text kopieren</translation>
+        <translation>Text kopieren</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished">Speichern unter …</translation>
+        <translation>Speichern unter …</translation>
     </message>
     <message>
         <source>Delete — the saved file goes to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen – die gespeicherte Datei kommt in den Papierkorb</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text gefunden</translation>
     </message>
     <message>
         <source>Nothing readable in that part of the screen. Try a larger selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts Lesbares in diesem Teil des Bildschirms. Versuchen Sie eine größere Auswahl.</translation>
     </message>
     <message>
         <source>Couldn&apos;t Take the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfoto fehlgeschlagen</translation>
     </message>
     <message>
         <source>Something went wrong while capturing the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Aufnehmen des Bildschirms ist etwas schiefgegangen.</translation>
     </message>
     <message>
         <source>Korvane Needs Screen Recording</source>
-        <translation type="unfinished">Korvane braucht Bildschirmaufnahme</translation>
+        <translation>Korvane braucht Bildschirmaufnahme</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read the screen. Korvane takes screenshots in an X11 session: log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung erlaubt Programmen nicht, den Bildschirm zu lesen. Korvane macht Bildschirmfotos in einer X11-Sitzung: Melden Sie sich bei einer an und versuchen Sie es dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -9268,118 +9268,118 @@
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished">Zwischenablage</translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <source>Screenshots are copied to the clipboard — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos werden in die Zwischenablage kopiert – klicken zum Beenden</translation>
     </message>
     <message>
         <source>Copy every screenshot to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Bildschirmfoto in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Screenshots are saved to {} — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmfotos werden in {} gespeichert – klicken zum Beenden</translation>
     </message>
     <message>
         <source>Save every screenshot to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Bildschirmfoto in {} speichern</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Bildschirmfotos</translation>
     </message>
     <message>
         <source>The ones you take land here, ready to drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Bildschirmfotos landen hier, bereit zum Ziehen in jede App.</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Bildschirmfotos sind aus</translation>
     </message>
     <message>
         <source>Click to paste, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Einfügen oder in eine App ziehen</translation>
     </message>
     <message>
         <source>Click to copy, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken zum Kopieren oder in eine App ziehen</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotsSettings</name>
     <message>
         <source>Until you change them, these follow your desktop&apos;s screenshot settings. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis Sie sie ändern, folgen diese den Bildschirmfoto-Einstellungen Ihrer Arbeitsumgebung. Tastenkürzel finden Sie unter Einstellungen ▸ Tastenkürzel.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>Every screenshot is ready to paste the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Bildschirmfoto ist einfügebereit, sobald es aufgenommen ist.</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Ordner speichern</translation>
     </message>
     <message>
         <source>Also keep every screenshot as a file, named by the moment it was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Bildschirmfoto zusätzlich als Datei behalten, benannt nach dem Zeitpunkt der Aufnahme.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Ordner</translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Wählen …</translation>
+        <translation>Wählen …</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Show Each Screenshot on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Bildschirmfoto auf der Insel zeigen</translation>
     </message>
     <message>
         <source>A card with the picture drops out of the Island for a few seconds — drag it into any app, pin it, or mark it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Karte mit dem Bild fällt für ein paar Sekunden aus der Insel – ziehen Sie sie in eine App, heften Sie sie an oder versehen Sie sie mit Anmerkungen.</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterschatten einbeziehen</translation>
     </message>
     <message>
         <source>When you capture a single window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie ein einzelnes Fenster aufnehmen.</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">Letzte Bildschirmfotos behalten</translation>
+        <translation>Letzte Bildschirmfotos behalten</translation>
     </message>
     <message>
         <source>{count, plural, one {The last one stays} other {The last # stay}} on this computer, on the Screenshots page in the Island, to drag or copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Das letzte bleibt} other {Die letzten # bleiben}} auf diesem Computer, auf der Seite „Bildschirmfotos“ in der Insel, zum erneuten Ziehen oder Kopieren.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots…</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Bildschirmfotos leeren …</translation>
     </message>
     <message>
         <source>Clear the recent screenshots?</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Bildschirmfotos leeren?</translation>
     </message>
     <message>
         <source>They&apos;re removed from the Screenshots page. Screenshots saved in a folder stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie werden von der Seite „Bildschirmfotos“ entfernt. In einem Ordner gespeicherte Bildschirmfotos bleiben, wo sie sind.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots</source>
-        <translation type="unfinished">Letzte Bildschirmfotos leeren</translation>
+        <translation>Letzte Bildschirmfotos leeren</translation>
     </message>
 </context>
 <context>
@@ -9468,133 +9468,133 @@
     <name>IslandSettingsPageValue</name>
     <message>
         <source>On</source>
-        <translation type="unfinished">Ein</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Needs Access</source>
-        <translation type="unfinished">Zugriff nötig</translation>
+        <translation>Zugriff nötig</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished">Nicht verbunden</translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">Nicht erlaubt</translation>
+        <translation>Nicht erlaubt</translation>
     </message>
     <message>
         <source>{count, plural, one {# widget} other {# widgets}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Widget} other {# Widgets}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# app} other {# apps}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# App} other {# Apps}}</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsPermission</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Barrierefreiheit</translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Erneut versuchen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Korvane can&apos;t watch the keyboard yet. It needs an X11 session with the XTest and XInput extensions, and no other program holding its shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane kann die Tastatur noch nicht beobachten. Dafür braucht es eine X11-Sitzung mit den Erweiterungen XTest und XInput, und kein anderes Programm darf seine Tastenkürzel belegen.</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsView</name>
     <message>
         <source>Everyday tools at the top of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltägliche Werkzeuge oben am Bildschirm</translation>
     </message>
     <message>
         <source>Everyday tools at the bottom of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltägliche Werkzeuge unten am Bildschirm</translation>
     </message>
     <message>
         <source>Everyday tools, wherever you put them</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltägliche Werkzeuge, wo immer Sie sie platzieren</translation>
     </message>
     <message>
         <source>Island grows out of the top edge of the screen. Pill floats just below the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Insel“ wächst aus dem oberen Bildschirmrand. „Pille“ schwebt knapp unter dem oberen Bildschirmrand.</translation>
     </message>
     <message>
         <source>Island grows out of the bottom edge of the screen, or out of the top of the panel when a panel runs along the bottom. Pill floats a little higher. To open it, rest the pointer on the middle of the bottom edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Insel“ wächst aus dem unteren Bildschirmrand oder aus der Oberkante des Panels, wenn unten ein Panel verläuft. „Pille“ schwebt etwas höher. Zum Öffnen lassen Sie den Zeiger auf der Mitte des unteren Rands ruhen.</translation>
     </message>
     <message>
         <source>Drag the Island by its top to anywhere on the screen, and it stays where you leave it. It opens only when you ask — with its shortcut, {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie die Insel an ihrer Oberkante an eine beliebige Stelle des Bildschirms; sie bleibt, wo Sie sie lassen. Sie öffnet sich nur, wenn Sie es wollen – mit ihrem Tastenkürzel {}.</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Insel</translation>
+        <translation>Insel</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished">Insel öffnen</translation>
+        <translation>Insel öffnen</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhalten</translation>
     </message>
     <message>
         <source>Hover to Open</source>
-        <translation type="unfinished">Beim Überfahren öffnen</translation>
+        <translation>Beim Überfahren öffnen</translation>
     </message>
     <message>
         <source>When this is off, click the Island to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist dies aus, klicken Sie auf die Insel, um sie zu öffnen.</translation>
     </message>
     <message>
         <source>Auto-Collapse</source>
-        <translation type="unfinished">Automatisch einklappen</translation>
+        <translation>Automatisch einklappen</translation>
     </message>
     <message>
         <source>Closes the Island as soon as the pointer leaves it. When this is off, click anywhere else to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Insel, sobald der Zeiger sie verlässt. Ist dies aus, klicken Sie irgendwo anders hin, um sie zu schließen.</translation>
     </message>
     <message>
         <source>Show Over Full-Screen Apps</source>
-        <translation type="unfinished">Über Vollbild-Apps anzeigen</translation>
+        <translation>Über Vollbild-Apps anzeigen</translation>
     </message>
     <message>
         <source>When this is off, the Island stays out of the way of full-screen videos, games and presentations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist dies aus, hält sich die Insel aus Vollbild-Videos, Spielen und Präsentationen heraus.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished">Erscheinungsbild</translation>
+        <translation>Erscheinungsbild</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">Werkzeuge</translation>
+        <translation>Werkzeuge</translation>
     </message>
 </context>
 <context>
@@ -9613,11 +9613,11 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
 </context>
 <context>
@@ -9725,27 +9725,27 @@
     </message>
     <message>
         <source>Stopwatch — click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppuhr – klicken zum Starten</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Stopwatch paused — click to continue, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppuhr pausiert – klicken zum Fortsetzen, halten zum Zurücksetzen</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert, {}</translation>
     </message>
     <message>
         <source>Stopwatch running — click to pause, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppuhr läuft – klicken zum Pausieren, halten zum Zurücksetzen</translation>
     </message>
     <message>
         <source>Running, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft, {}</translation>
     </message>
 </context>
 <context>
@@ -9759,35 +9759,35 @@
     <name>IslandStopwatchWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Starten</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Fortsetzen</translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zurücksetzen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert, </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Running, </source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft, </translation>
     </message>
 </context>
 <context>
@@ -9922,67 +9922,67 @@
     <name>IslandTimer</name>
     <message>
         <source>Timer — click to start {}, hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer – klicken, um {} zu starten, halten, um die Dauer zu wählen</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">{} verbleibend</translation>
+        <translation>{} verbleibend</translation>
     </message>
     <message>
         <source>Timer running — click to pause, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer läuft – klicken zum Pausieren, halten für eine andere Dauer</translation>
     </message>
     <message>
         <source>Ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Endet um {}</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Timer paused — click to continue, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer pausiert – klicken zum Fortsetzen, halten für eine andere Dauer</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert, {}</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Fortsetzen</translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Time&apos;s Up — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist um – klicken zum Stoppen</translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Die Zeit ist um</translation>
+        <translation>Die Zeit ist um</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished">Neu starten</translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer für {} um {} abgelaufen</translation>
     </message>
 </context>
 <context>
@@ -10070,43 +10070,43 @@
     <name>IslandTimerWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Starten</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Ends at </source>
-        <translation type="unfinished"></translation>
+        <translation>Endet um </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> verbleibend</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Fortsetzen</translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert, </translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Die Zeit ist um</translation>
+        <translation>Die Zeit ist um</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
 </context>
 <context>
@@ -10191,55 +10191,55 @@
     </message>
     <message>
         <source>This computer can sleep again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer kann wieder in den Ruhezustand</translation>
     </message>
     <message>
         <source>Couldn&apos;t keep this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer konnte nicht wach gehalten werden</translation>
     </message>
     <message>
         <source>Korvane needs Accessibility to show you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane braucht Barrierefreiheit, um Sie als aktiv zu zeigen</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Sie als aktiv</translation>
     </message>
     <message>
         <source>Keeping this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält diesen Computer wach</translation>
     </message>
     <message>
         <source>Showing you as active for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Sie {} lang als aktiv</translation>
     </message>
     <message>
         <source>Keeping this computer awake for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält diesen Computer {} lang wach</translation>
     </message>
     <message>
         <source>Keyboard unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur entsperrt</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the keyboard: another program is holding it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur konnte nicht gesperrt werden: Ein anderes Programm belegt sie</translation>
     </message>
     <message>
         <source>Keyboard locked — hold Esc to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur gesperrt – Esc halten zum Entsperren</translation>
     </message>
     <message>
         <source>Keyboard locked for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastatur für {} gesperrt</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer konnte nicht gesperrt werden</translation>
     </message>
     <message>
         <source>Timer set for {} — ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer auf {} gestellt – endet um {}</translation>
     </message>
 </context>
 <context>
@@ -10277,7 +10277,7 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists</translation>
     </message>
 </context>
 <context>
@@ -10307,31 +10307,31 @@
     </message>
     <message>
         <source>Tomorrow · {}</source>
-        <translation type="unfinished">Morgen · {}</translation>
+        <translation>Morgen · {}</translation>
     </message>
     <message>
         <source>{count, plural, one {in # min} other {in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {in # Min.} other {in # Min.}}</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}. Keep your calendars there with a sync tool such as vdirsyncer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>In {} wurde kein Kalenderordner gefunden. Legen Sie Ihre Kalender dort mit einem Synchronisationswerkzeug wie vdirsyncer ab und verbinden Sie dann erneut.</translation>
     </message>
     <message>
         <source>Calendar access is turned off for Korvane.</source>
-        <translation type="unfinished">Der Kalenderzugriff ist für Korvane ausgeschaltet.</translation>
+        <translation>Der Kalenderzugriff ist für Korvane ausgeschaltet.</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Meeting ohne Titel</translation>
+        <translation>Meeting ohne Titel</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished">Jetzt</translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>{count, plural, one {+# later today} other {+# later today}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {+# später heute} other {+# später heute}}</translation>
     </message>
 </context>
 <context>
@@ -10345,63 +10345,63 @@
     <name>IslandVoiceWidgets</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktat starten</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört zu – klicken zum Stoppen</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished">Jede App hört Stille</translation>
+        <translation>Jede App hört Stille</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished">Stummschaltung aufheben</translation>
+        <translation>Stummschaltung aufheben</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished">Stumm</translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Systemstandard</translation>
+        <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished">Stummschalten</translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Ein</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Hört nicht zu</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuhören starten</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">Assistenz</translation>
+        <translation>Assistenz</translation>
     </message>
     <message>
         <source>Stop </source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden: </translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Hört zu</translation>
+        <translation>Hört zu</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Korvane fragen</translation>
+        <translation>Korvane fragen</translation>
     </message>
 </context>
 <context>
@@ -10505,67 +10505,67 @@
     <name>IslandWallpaperSettings</name>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">Zur Insel hinzufügen</translation>
+        <translation>Zur Insel hinzufügen</translation>
     </message>
     <message>
         <source>Choose pictures for your wallpaper, or folders of them.</source>
-        <translation type="unfinished">Wählen Sie Bilder für Ihren Hintergrund oder Ordner mit Bildern.</translation>
+        <translation>Wählen Sie Bilder für Ihren Hintergrund oder Ordner mit Bildern.</translation>
     </message>
     <message>
         <source>Choose the folders of pictures the Wallpaper page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Bilderordner, die die Seite „Hintergrundbild“ zeigt.</translation>
     </message>
     <message>
         <source>The Wallpaper page, left of the Island&apos;s middle, sets the desktop&apos;s own pictures, its colors and your own pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite „Hintergrundbild“ links der Inselmitte setzt die Bilder der Arbeitsumgebung, ihre Farben und Ihre eigenen Bilder.</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf allen Arbeitsflächen zeigen</translation>
     </message>
     <message>
         <source>A picture you pick in the Island goes to each of your workspaces, not only to the one on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild, das Sie in der Insel wählen, kommt auf jede Ihrer Arbeitsflächen, nicht nur auf die sichtbare.</translation>
     </message>
     <message>
         <source>Every display gets a new picture at random from the collection. The wallpaper changes only while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Bildschirm erhält zufällig ein neues Bild aus der Sammlung. Das Hintergrundbild wechselt nur, solange Korvane läuft.</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">Zufallswiedergabe</translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlung</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">Ihre Bilder</translation>
+        <translation>Ihre Bilder</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder hinzufügen …</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>The Wallpaper page shows the pictures in these folders after the desktop&apos;s own. Korvane only reads the pictures to show them small. Nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite „Hintergrundbild“ zeigt die Bilder in diesen Ordnern nach denen der Arbeitsumgebung. Korvane liest die Bilder nur, um sie verkleinert zu zeigen. Nichts verlässt diesen Computer.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">In Dateiverwaltung zeigen</translation>
+        <translation>In Dateiverwaltung zeigen</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">Ordner hinzufügen …</translation>
+        <translation>Ordner hinzufügen …</translation>
     </message>
 </context>
 <context>
@@ -10587,7 +10587,7 @@
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>Zufallswiedergabe</translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>More Wallpapers in Settings…</source>
@@ -10602,14 +10602,14 @@
     <name>IslandWallpaperWidget</name>
     <message>
         <source>Shuffle</source>
-        <translation>Zufallswiedergabe</translation>
+        <translation>Zufällig</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherAttribution</name>
     <message>
         <source>Weather Data Attribution</source>
-        <translation type="unfinished">Quellenangabe der Wetterdaten</translation>
+        <translation>Quellenangabe der Wetterdaten</translation>
     </message>
 </context>
 <context>
@@ -10620,105 +10620,105 @@
     </message>
     <message>
         <source>H:{} L:{}</source>
-        <translation type="unfinished"></translation>
+        <translation>H:{} T:{}</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">Wetter wird abgerufen …</translation>
+        <translation>Wetter wird abgerufen …</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Standort verwenden</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standortzugriff ist für Korvane aus.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen …</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Erneut versuchen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter ist in dieser Ausgabe nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherColumns</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished">Jetzt</translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>{} chance of precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>{} Niederschlagswahrscheinlichkeit</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgang</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergang</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Heute</translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>High {}, low {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstwert {}, Tiefstwert {}</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherDetailsGrid</name>
     <message>
         <source>Wind {} from {}, gusts up to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind {} aus {}, Böen bis {}</translation>
     </message>
     <message>
         <source>Wind {} from {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind {} aus {}</translation>
     </message>
     <message>
         <source>UV {}</source>
-        <translation type="unfinished"></translation>
+        <translation>UV {}</translation>
     </message>
     <message>
         <source>UV index {}, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>UV-Index {}, {}</translation>
     </message>
     <message>
         <source>Use sun protection until {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenschutz bis {} verwenden</translation>
     </message>
     <message>
         <source>Use sun protection {}–{}</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenschutz {}–{} verwenden</translation>
     </message>
     <message>
         <source>Sunrise {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang {}</translation>
     </message>
     <message>
         <source>Sunset {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang {}</translation>
     </message>
     <message>
         <source>Feels like {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefühlt {}</translation>
     </message>
     <message>
         <source>Humidity {}, dew point {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfeuchtigkeit {}, Taupunkt {}</translation>
     </message>
     <message>
         <source>{} expected in the next 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>{} in den nächsten 24 Stunden erwartet</translation>
     </message>
 </context>
 <context>
@@ -10729,43 +10729,43 @@
     </message>
     <message>
         <source>Choose a Town…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort wählen …</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location, or type a town in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben Sie Korvane, Ihren Standort zu verwenden, oder geben Sie in den Einstellungen einen Ort ein.</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben Sie Korvane, Ihren Standort zu verwenden.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Standort verwenden</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standortzugriff ist für Korvane aus.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">Datenschutzeinstellungen öffnen …</translation>
+        <translation>Datenschutzeinstellungen öffnen …</translation>
     </message>
     <message>
         <source>Couldn&apos;t get the weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wetter konnte nicht abgerufen werden.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Erneut versuchen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter ist in dieser Ausgabe nicht verfügbar.</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">Wetter wird abgerufen …</translation>
+        <translation>Wetter wird abgerufen …</translation>
     </message>
 </context>
 <context>
@@ -10779,55 +10779,55 @@
     <name>IslandWeatherHeadline</name>
     <message>
         <source>{count, plural, one {Rain starting in # min} other {Rain starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Regen beginnt in # Min.} other {Regen beginnt in # Min.}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow starting in # min} other {Snow starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Schnee beginnt in # Min.} other {Schnee beginnt in # Min.}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation starting in # min} other {Precipitation starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Niederschlag beginnt in # Min.} other {Niederschlag beginnt in # Min.}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Rain stopping in # min} other {Rain stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Regen endet in # Min.} other {Regen endet in # Min.}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow stopping in # min} other {Snow stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Schnee endet in # Min.} other {Schnee endet in # Min.}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation stopping in # min} other {Precipitation stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Niederschlag endet in # Min.} other {Niederschlag endet in # Min.}}</translation>
     </message>
     <message>
         <source>Rain for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Regen in der nächsten Stunde</translation>
     </message>
     <message>
         <source>Snow for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee in der nächsten Stunde</translation>
     </message>
     <message>
         <source>Precipitation for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag in der nächsten Stunde</translation>
     </message>
     <message>
         <source>Rain likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Regen wahrscheinlich gegen {}</translation>
     </message>
     <message>
         <source>Snow likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee wahrscheinlich gegen {}</translation>
     </message>
     <message>
         <source>Precipitation likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag wahrscheinlich gegen {}</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Stündliche Vorhersage</translation>
     </message>
 </context>
 <context>
@@ -10853,19 +10853,19 @@
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade aktualisiert</translation>
     </message>
     <message>
         <source>Updated {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert {}</translation>
     </message>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Standort</translation>
     </message>
     <message>
         <source>Local time in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortszeit in {}</translation>
     </message>
 </context>
 <context>
@@ -10879,78 +10879,78 @@
     <name>IslandWeatherProblem</name>
     <message>
         <source>Korvane needs your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane braucht Ihren Standort.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Standort verwenden</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standortzugriff ist für Korvane aus.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">Datenschutzeinstellungen öffnen …</translation>
+        <translation>Datenschutzeinstellungen öffnen …</translation>
     </message>
     <message>
         <source>Couldn&apos;t update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Erneut versuchen</translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter ist in dieser Ausgabe nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherSettings</name>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter zeigen</translation>
     </message>
     <message>
         <source>The weather where you are, on the home page and on a page of its own. Nothing is looked up until you connect a location below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wetter an Ihrem Ort, auf der Startseite und auf einer eigenen Seite. Nichts wird abgerufen, bevor Sie unten einen Standort verbinden.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Pinned to a town</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einen Ort festgelegt</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen Standort verwenden</translation>
     </message>
     <message>
         <source>Location services are off for Korvane. Turn them on in your system settings, or type a town below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ortungsdienste sind für Korvane aus. Schalten Sie sie in den Systemeinstellungen ein oder geben Sie unten einen Ort ein.</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Follow this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Computer folgen</translation>
     </message>
     <message>
         <source>Couldn&apos;t find that place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ort wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Weather data provided by Open-Meteo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten von Open-Meteo.</translation>
     </message>
 </context>
 <context>
@@ -11199,7 +11199,7 @@
     <name>IslandWidgetCell</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">Widgets bearbeiten</translation>
+        <translation>Widgets bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -11229,7 +11229,7 @@
     </message>
     <message>
         <source>Add to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Startseite hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -11272,247 +11272,247 @@
     <name>KeyName</name>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">Reiter</translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>KP Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Eingabe</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos1</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ab</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">Einfügen</translation>
+        <translation>Einfg</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>F13</source>
-        <translation type="unfinished"></translation>
+        <translation>F13</translation>
     </message>
     <message>
         <source>F14</source>
-        <translation type="unfinished"></translation>
+        <translation>F14</translation>
     </message>
     <message>
         <source>F15</source>
-        <translation type="unfinished"></translation>
+        <translation>F15</translation>
     </message>
     <message>
         <source>F16</source>
-        <translation type="unfinished"></translation>
+        <translation>F16</translation>
     </message>
     <message>
         <source>F17</source>
-        <translation type="unfinished"></translation>
+        <translation>F17</translation>
     </message>
     <message>
         <source>F18</source>
-        <translation type="unfinished"></translation>
+        <translation>F18</translation>
     </message>
     <message>
         <source>F19</source>
-        <translation type="unfinished"></translation>
+        <translation>F19</translation>
     </message>
     <message>
         <source>F20</source>
-        <translation type="unfinished"></translation>
+        <translation>F20</translation>
     </message>
     <message>
         <source>KP 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>KP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>KP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>KP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>KP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>KP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>KP 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>KP 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>KP 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>KP 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>KP .</source>
-        <translation type="unfinished"></translation>
+        <translation>Num ,</translation>
     </message>
     <message>
         <source>KP *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>KP +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>KP /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>KP -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>KP =</source>
-        <translation type="unfinished"></translation>
+        <translation>Num =</translation>
     </message>
     <message>
         <source>AudioRaiseVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauter</translation>
     </message>
     <message>
         <source>AudioLowerVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Leiser</translation>
     </message>
     <message>
         <source>AudioMute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stumm</translation>
     </message>
 </context>
 <context>
@@ -11541,7 +11541,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Language} other {# Languages}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# Sprache} other {# Sprachen}}</translation>
     </message>
 </context>
 <context>
@@ -11762,71 +11762,71 @@
     <name>MeetingCountdownView</name>
     <message>
         <source>Recording — {}</source>
-        <translation type="unfinished">Aufnahme – {}</translation>
+        <translation>Aufnahme – {}</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt – {}</translation>
     </message>
     <message>
         <source>Starting in {} — say if you want this recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt in {} – sagen Sie, ob es aufgenommen werden soll</translation>
     </message>
     <message>
         <source>Set to record automatically. You can change that in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Aufnahme ist eingestellt. Sie können das in den Einstellungen ändern.</translation>
     </message>
     <message>
         <source>Recording this meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Meeting wird aufgenommen.</translation>
     </message>
     <message>
         <source>The meeting has ended. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Meeting ist zu Ende. Stopp in {}</translation>
     </message>
     <message>
         <source>No meeting is scheduled. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Meeting geplant. Stopp in {}</translation>
     </message>
     <message>
         <source>Skipped — nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen – es wurde nichts aufgenommen.</translation>
     </message>
     <message>
         <source>No answer, so nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort, daher wurde nichts aufgenommen.</translation>
     </message>
     <message>
         <source>Still recording. Korvane will ask again in an hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme läuft weiter. Korvane fragt in einer Stunde erneut.</translation>
     </message>
     <message>
         <source>Stopped. Korvane will record this meeting by itself less often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt. Korvane nimmt dieses Meeting seltener von selbst auf.</translation>
     </message>
     <message>
         <source>Recording stopped. Your notes are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme gestoppt. Ihre Notizen sind gespeichert.</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aufnehmen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter aufnehmen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -11844,19 +11844,19 @@
     <name>MeetingStopService</name>
     <message>
         <source>Still recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme läuft noch</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt – {}</translation>
     </message>
     <message>
         <source>Korvane stopped this recording after it had run for a long time. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane hat diese Aufnahme gestoppt, nachdem sie lange gelaufen war. Ändern Sie das unter Einstellungen ▸ Kalender.</translation>
     </message>
     <message>
         <source>Korvane stopped this recording because the meeting had ended. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane hat diese Aufnahme gestoppt, weil das Meeting zu Ende war. Ändern Sie das unter Einstellungen ▸ Kalender.</translation>
     </message>
 </context>
 <context>
@@ -11867,11 +11867,11 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Test</translation>
+        <translation>Test</translation>
     </message>
 </context>
 <context>
@@ -11977,19 +11977,19 @@
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{} löschen?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden {} Speicherplatz frei. Sie können es jederzeit erneut herunterladen.</translation>
     </message>
     <message>
         <source>Reinstall {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{} neu installieren?</translation>
     </message>
     <message>
         <source>This removes the current files first, then downloads {} again. Speech recognition won&apos;t be available until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dabei werden zuerst die aktuellen Dateien entfernt und dann {} erneut heruntergeladen. Bis dahin ist keine Spracherkennung verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -12070,19 +12070,19 @@
     <name>NightShiftStatus</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On Until Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>An bis Sonnenaufgang</translation>
     </message>
     <message>
         <source>On Until Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>An bis morgen</translation>
     </message>
     <message>
         <source>On Until Later Today</source>
-        <translation type="unfinished"></translation>
+        <translation>An bis später heute</translation>
     </message>
 </context>
 <context>
@@ -12093,87 +12093,87 @@
     </message>
     <message>
         <source>Keep everyday tools in your Island. Speak anywhere you can type. Get help on any call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alltägliche Werkzeuge in Ihrer Insel. Sprechen Sie überall, wo Sie tippen können. Hilfe bei jedem Gespräch.</translation>
     </message>
     <message>
         <source>Speak anywhere you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprechen Sie überall, wo Sie tippen</translation>
     </message>
     <message>
         <source>Your words appear wherever you&apos;re typing — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Worte erscheinen dort, wo Sie tippen – in jeder App</translation>
     </message>
     <message>
         <source>Select text, press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Text auswählen, Taste drücken</translation>
     </message>
     <message>
         <source>Correct it, rewrite it by voice, or translate it — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigieren, per Sprache umschreiben oder übersetzen – in jeder App</translation>
     </message>
     <message>
         <source>Meet the AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernen Sie den KI-Assistenten kennen</translation>
     </message>
     <message>
         <source>An assistant for calls, meeting notes and chat</source>
-        <translation type="unfinished">Ein Assistent für Gespräche, Meeting-Notizen und Chat</translation>
+        <translation>Ein Assistent für Gespräche, Meeting-Notizen und Chat</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Insel</translation>
+        <translation>Insel</translation>
     </message>
     <message>
         <source>Everyday desktop tools at the top of your screen</source>
-        <translation type="unfinished">Alltägliche Werkzeuge oben am Bildschirm</translation>
+        <translation>Alltägliche Werkzeuge oben am Bildschirm</translation>
     </message>
     <message>
         <source>Get ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit zum Diktieren</translation>
     </message>
     <message>
         <source>Korvane needs two permissions to hear you and type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane braucht zwei Berechtigungen, um Sie zu hören und für Sie zu tippen.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt ausprobieren</translation>
     </message>
     <message>
         <source>It works the same in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es funktioniert in jeder App gleich.</translation>
     </message>
     <message>
         <source>You&apos;re all set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bereit!</translation>
     </message>
     <message>
         <source>Korvane lives in your system tray and your Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane finden Sie als Statussymbol und in Ihrer Insel.</translation>
     </message>
     <message>
         <source>Korvane needs your microphone to hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane braucht Ihr Mikrofon, um Sie zu hören.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Loslegen</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktat starten</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Weiter</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Step {} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt {} von {}</translation>
     </message>
     <message>
         <source>Finish the steps above to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie die Schritte oben ab, um fortzufahren.</translation>
     </message>
 </context>
 <context>
@@ -12202,39 +12202,39 @@
     <name>OnboardingDemo</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Diktieren</translation>
+        <translation>Diktieren</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Diktat übersetzen</translation>
+        <translation>Diktat übersetzen</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Auswahl korrigieren</translation>
+        <translation>Auswahl korrigieren</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Auswahl bearbeiten</translation>
+        <translation>Auswahl bearbeiten</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">Auswahl übersetzen</translation>
+        <translation>Auswahl übersetzen</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Korvane fragen</translation>
+        <translation>Korvane fragen</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">Assistenz</translation>
+        <translation>Assistenz</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished">Meeting-Notizen</translation>
+        <translation>Meeting-Notizen</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Insel</translation>
+        <translation>Insel</translation>
     </message>
 </context>
 <context>
@@ -12248,98 +12248,98 @@
     <name>OnboardingDictationFilm</name>
     <message>
         <source>See you tomorrow at nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis morgen um neun.</translation>
     </message>
     <message>
         <source>Let&apos;s meet at three to go over the launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffen wir uns um drei, um den Start durchzugehen.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingExercise</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Diktieren</translation>
+        <translation>Diktieren</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Diktat übersetzen</translation>
+        <translation>Diktat übersetzen</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Auswahl korrigieren</translation>
+        <translation>Auswahl korrigieren</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Auswahl bearbeiten</translation>
+        <translation>Auswahl bearbeiten</translation>
     </message>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ich bin gestern zu die meeting gegangen und hab mein notizen vergesst</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich wollte nur kurz Bescheid sagen, dass ich es morgen Nachmittag leider nicht zum Meeting schaffe.</translation>
     </message>
     <message>
         <source>Nice — your selection was corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Super – Ihre Auswahl wurde korrigiert.</translation>
     </message>
     <message>
         <source>Nice — your selection was rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Super – Ihre Auswahl wurde umgeschrieben.</translation>
     </message>
     <message>
         <source>Nice — it works! Your words appear right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Super – es funktioniert! Ihre Worte erscheinen genau hier.</translation>
     </message>
     <message>
         <source>Press the keys, say a sentence, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Tasten, sagen Sie einen Satz und drücken Sie sie dann erneut.</translation>
     </message>
     <message>
         <source>Double-tap the key, say a sentence, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie zweimal auf die Taste, sagen Sie einen Satz und tippen Sie dann erneut zweimal.</translation>
     </message>
     <message>
         <source>Hold the key, say a sentence, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie die Taste, sagen Sie einen Satz und lassen Sie dann los.</translation>
     </message>
     <message>
         <source>Press the keys, speak, then press them again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Tasten, sprechen Sie und drücken Sie sie dann erneut – die Übersetzung wird für Sie getippt.</translation>
     </message>
     <message>
         <source>Double-tap the key, speak, then double-tap again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie zweimal auf die Taste, sprechen Sie und tippen Sie dann erneut zweimal – die Übersetzung wird für Sie getippt.</translation>
     </message>
     <message>
         <source>Hold the key, speak, then let go — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie die Taste, sprechen Sie und lassen Sie dann los – die Übersetzung wird für Sie getippt.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie bei ausgewähltem Text die Tasten.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie bei ausgewähltem Text zweimal auf die Taste.</translation>
     </message>
     <message>
         <source>With the text selected, press the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie bei ausgewähltem Text die Taste.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys, say “make it shorter”, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie bei ausgewähltem Text die Tasten, sagen Sie „mach es kürzer“ und drücken Sie sie dann erneut.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key, say “make it shorter”, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie bei ausgewähltem Text zweimal auf die Taste, sagen Sie „mach es kürzer“ und tippen Sie dann erneut zweimal.</translation>
     </message>
     <message>
         <source>With the text selected, hold the key, say “make it shorter”, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie bei ausgewähltem Text die Taste, sagen Sie „mach es kürzer“ und lassen Sie dann los.</translation>
     </message>
 </context>
 <context>
@@ -12357,57 +12357,57 @@
     <name>OnboardingIslandHint</name>
     <message>
         <source>You opened the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Insel geöffnet.</translation>
     </message>
     <message>
         <source>Point at the top of the screen to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen Sie auf den oberen Bildschirmrand, um sie zu öffnen.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeySheet</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Diktieren</translation>
+        <translation>Diktieren</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Diktat übersetzen</translation>
+        <translation>Diktat übersetzen</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Auswahl korrigieren</translation>
+        <translation>Auswahl korrigieren</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">Auswahl übersetzen</translation>
+        <translation>Auswahl übersetzen</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Auswahl bearbeiten</translation>
+        <translation>Auswahl bearbeiten</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Korvane fragen</translation>
+        <translation>Korvane fragen</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Insel</translation>
+        <translation>Insel</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished">KI-Assistent</translation>
+        <translation>KI-Assistent</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">Schnellsteuerung</translation>
+        <translation>Schnellsteuerung</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeys</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished">Halten</translation>
+        <translation>Halten</translation>
     </message>
 </context>
 <context>
@@ -12471,110 +12471,110 @@
     <name>OnboardingSelectionFilm</name>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>ich bin gestern zu die meeting gegangen und hab mein notizen vergesst</translation>
     </message>
     <message>
         <source>I went to the meeting yesterday and forgot my notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich bin gestern zum Meeting gegangen und habe meine Notizen vergessen.</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich wollte nur kurz Bescheid sagen, dass ich es morgen Nachmittag leider nicht zum Meeting schaffe.</translation>
     </message>
     <message>
         <source>Sorry, I can&apos;t make it tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tut mir leid, ich schaffe es morgen Nachmittag nicht.</translation>
     </message>
     <message>
         <source>Could you send me the report before noon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Könnten Sie mir den Bericht vor Mittag schicken?</translation>
     </message>
     <message>
         <source>Make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Mach es kürzer</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetup</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Mikrofon</translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Barrierefreiheit</translation>
+        <translation>Barrierefreiheit</translation>
     </message>
     <message>
         <source>Paste from Other Apps</source>
-        <translation type="unfinished">Aus anderen Apps einfügen</translation>
+        <translation>Aus anderen Apps einfügen</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished">Systemton</translation>
+        <translation>Systemton</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">Bildschirmaufnahme</translation>
+        <translation>Bildschirmaufnahme</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">Kalender</translation>
+        <translation>Kalender</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished">Benachrichtigungen</translation>
+        <translation>Benachrichtigungen</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen …</translation>
     </message>
     <message>
         <source>The download didn&apos;t finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download wurde nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Wiederholen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlen</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlauben</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished">Spracherkennungsmodell</translation>
+        <translation>Spracherkennungsmodell</translation>
     </message>
     <message>
         <source>Turns your voice into text, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt Ihre Stimme in Text um, auf diesem Computer.</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren</translation>
     </message>
     <message>
         <source>AI Model</source>
-        <translation type="unfinished">KI-Modell</translation>
+        <translation>KI-Modell</translation>
     </message>
     <message>
         <source>Powers translation, text fixes and the AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Übersetzung, Textkorrekturen und den KI-Assistenten.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished">Optional</translation>
+        <translation>Optional</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Herunterladen</translation>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
@@ -12599,176 +12599,176 @@
     <name>OnboardingShortcutEditor</name>
     <message>
         <source>Press your key combination to start and stop recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie Ihre Tastenkombination, um die Aufnahme zu starten und zu stoppen.</translation>
     </message>
     <message>
         <source>Tap the modifier twice to start; twice again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie zweimal auf die Sondertaste zum Starten, erneut zweimal zum Stoppen.</translation>
     </message>
     <message>
         <source>Hold the modifier to record; release to insert the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie die Sondertaste zum Aufnehmen; loslassen, um den Text einzufügen.</translation>
     </message>
     <message>
         <source>Hold to record a translation; release to insert it.</source>
-        <translation type="unfinished">Halten, um eine Übersetzung aufzunehmen; loslassen, um sie einzufügen.</translation>
+        <translation>Halten, um eine Übersetzung aufzunehmen; loslassen, um sie einzufügen.</translation>
     </message>
     <message>
         <source>Press to record and translate into your target language.</source>
-        <translation type="unfinished">Drücken, um aufzunehmen und in Ihre Zielsprache zu übersetzen.</translation>
+        <translation>Drücken, um aufzunehmen und in Ihre Zielsprache zu übersetzen.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished">Drücken, um den gerade ausgewählten Text zu korrigieren. (Halten wirkt hier wie einmaliges Drücken.)</translation>
+        <translation>Drücken, um den gerade ausgewählten Text zu korrigieren. (Halten wirkt hier wie einmaliges Drücken.)</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text.</source>
-        <translation type="unfinished">Drücken, um den gerade ausgewählten Text zu korrigieren.</translation>
+        <translation>Drücken, um den gerade ausgewählten Text zu korrigieren.</translation>
     </message>
     <message>
         <source>Hold while speaking your instruction; release to apply it.</source>
-        <translation type="unfinished">Halten, während Sie Ihre Anweisung sprechen; loslassen, um sie anzuwenden.</translation>
+        <translation>Halten, während Sie Ihre Anweisung sprechen; loslassen, um sie anzuwenden.</translation>
     </message>
     <message>
         <source>Press, speak your instruction, then press again to apply it.</source>
-        <translation type="unfinished">Drücken, Anweisung sprechen, dann erneut drücken, um sie anzuwenden.</translation>
+        <translation>Drücken, Anweisung sprechen, dann erneut drücken, um sie anzuwenden.</translation>
     </message>
 </context>
 <context>
     <name>PolishDownloadError</name>
     <message>
         <source>The model server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Modellserver hat einen Fehler gemeldet ({}).</translation>
     </message>
     <message>
         <source>The downloaded file didn&apos;t match what Korvane expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei entsprach nicht dem, was Korvane erwartet hat.</translation>
     </message>
     <message>
         <source>Not enough disk space. Needs {} free; {} available.</source>
-        <translation type="unfinished">Nicht genug Speicherplatz. Benötigt werden {} frei; {} verfügbar.</translation>
+        <translation>Nicht genug Speicherplatz. Benötigt werden {} frei; {} verfügbar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>PolishEngineError</name>
     <message>
         <source>Can&apos;t reach {} on your local network. If it&apos;s running, check that the firewall on this computer lets Korvane reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ist in Ihrem lokalen Netzwerk nicht erreichbar. Wenn es läuft, prüfen Sie, ob die Firewall dieses Computers Korvane den Zugriff erlaubt.</translation>
     </message>
     <message>
         <source>The LLM server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der LLM-Server hat einen Fehler gemeldet ({}).</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window. Set the window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gespräch ist länger als das Kontextfenster des Modells. Legen Sie das Fenster unter Einstellungen ▸ Engine-Modelle fest oder wählen Sie ein Modell mit mehr.</translation>
     </message>
     <message>
         <source>No LLM server configured. Add one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein LLM-Server eingerichtet. Fügen Sie in den Einstellungen einen hinzu.</translation>
     </message>
     <message>
         <source>Download the on-device model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden Sie zuerst das lokale Modell herunter.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished">Der LLM-Server ist nicht erreichbar. Läuft er?</translation>
+        <translation>Der LLM-Server ist nicht erreichbar. Läuft er?</translation>
     </message>
     <message>
         <source>The LLM server didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der LLM-Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The LLM server rejected the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der LLM-Server hat den API-Schlüssel abgelehnt.</translation>
     </message>
     <message>
         <source>The selected model isn&apos;t available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Modell ist auf dem Server nicht verfügbar.</translation>
     </message>
     <message>
         <source>The LLM server returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der LLM-Server hat eine leere Antwort geliefert.</translation>
     </message>
     <message>
         <source>The model spent all its tokens thinking. Try disabling reasoning or use another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Modell hat alle Tokens zum Nachdenken verbraucht. Schalten Sie das Reasoning aus oder verwenden Sie ein anderes Modell.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation type="unfinished">Das lokale Modell kann keine Bildschirmfotos sehen. Wählen Sie in den Einstellungen ein Remote-Modell mit Bildverständnis für den Assistenten.</translation>
+        <translation>Das lokale Modell kann keine Bildschirmfotos sehen. Wählen Sie in den Einstellungen ein Remote-Modell mit Bildverständnis für den Assistenten.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished">Der Text ist zu lang für die Verarbeitung.</translation>
+        <translation>Der Text ist zu lang für die Verarbeitung.</translation>
     </message>
     <message>
         <source>On-device processing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Verarbeitung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t installed. Install it, then set it up in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code ist nicht installiert. Installieren Sie es und richten Sie es dann unter Einstellungen ▸ Engine-Modelle ein.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t signed in. Open Terminal, run “claude”, and sign in once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code ist nicht angemeldet. Öffnen Sie ein Terminal, führen Sie „claude“ aus und melden Sie sich einmal an.</translation>
     </message>
     <message>
         <source>The folder this model reads no longer exists. Pick it again in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner, den dieses Modell liest, existiert nicht mehr. Wählen Sie ihn unter Einstellungen ▸ Engine-Modelle erneut.</translation>
     </message>
     <message>
         <source>Claude isn&apos;t responding right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude antwortet gerade nicht. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Claude is overloaded right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude ist gerade überlastet. Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
         <source>Claude is rate-limited right now. Try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude hat gerade sein Anfragelimit erreicht. Versuchen Sie es in Kürze erneut.</translation>
     </message>
     <message>
         <source>Claude didn&apos;t finish in time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude ist nicht rechtzeitig fertig geworden. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The LLM server sent its reply as a stream, which Korvane can&apos;t read. Turn streaming off for this model on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der LLM-Server hat seine Antwort als Stream gesendet, den Korvane nicht lesen kann. Schalten Sie das Streaming für dieses Modell auf dem Server aus.</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window ({count, plural, one {# token} other {# tokens}}). Set a larger window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gespräch ist länger als das Kontextfenster des Modells ({count, plural, one {# Token} other {# Tokens}}). Legen Sie unter Einstellungen ▸ Engine-Modelle ein größeres Fenster fest oder wählen Sie ein Modell mit mehr.</translation>
     </message>
 </context>
 <context>
     <name>PolishModel</name>
     <message>
         <source>On-device text polish that removes fillers and fixes punctuation across 140+ languages, including those other on-device models don&apos;t cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Textbereinigung, die Füllwörter entfernt und die Zeichensetzung in über 140 Sprachen korrigiert, auch in solchen, die andere lokale Modelle nicht abdecken.</translation>
     </message>
     <message>
         <source>140+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Über 140 Sprachen</translation>
     </message>
     <message>
         <source>≈ 2.6 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 2,6 GB</translation>
     </message>
     <message>
         <source>Twice the size of E2B, for stronger translation and better instruction following. Slower on each request, and a larger download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelt so groß wie E2B, für stärkere Übersetzungen und besseres Befolgen von Anweisungen. Langsamer bei jeder Anfrage und ein größerer Download.</translation>
     </message>
     <message>
         <source>≈ 4.2 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 4,2 GB</translation>
     </message>
 </context>
 <context>
@@ -12854,31 +12854,31 @@
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished">Version {}</translation>
+        <translation>Version {}</translation>
     </message>
     <message>
         <source>Version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Version unbekannt</translation>
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{} löschen?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden {} Speicherplatz frei. Sie können es jederzeit erneut herunterladen.</translation>
     </message>
     <message>
         <source>Update {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{} aktualisieren?</translation>
     </message>
     <message>
         <source>Downloads {}. Your current version keeps working until the new one is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt {} herunter. Ihre aktuelle Version funktioniert weiter, bis die neue geprüft ist.</translation>
     </message>
     <message>
         <source>You&apos;re on a metered connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie nutzen eine getaktete Verbindung.</translation>
     </message>
 </context>
 <context>
@@ -13409,35 +13409,35 @@
     <name>ReminderUndo</name>
     <message>
         <source>Added “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}“ hinzugefügt</translation>
     </message>
     <message>
         <source>Completed “{}” — next {}</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}“ erledigt – nächstes Mal {}</translation>
     </message>
     <message>
         <source>Completed “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}“ erledigt</translation>
     </message>
     <message>
         <source>Moved “{}” to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}“ auf {} verschoben</translation>
     </message>
     <message>
         <source>“{}” has no date now</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}“ hat jetzt kein Datum</translation>
     </message>
     <message>
         <source>Renamed to “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>In „{}“ umbenannt</translation>
     </message>
     <message>
         <source>Deleted “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}“ gelöscht</translation>
     </message>
     <message>
         <source>“{}” marked as incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}“ als unerledigt markiert</translation>
     </message>
 </context>
 <context>
@@ -13523,107 +13523,107 @@
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsprüfung</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished">Verbindung testen</translation>
+        <translation>Verbindung testen</translation>
     </message>
     <message>
         <source>An API key can&apos;t contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein API-Schlüssel darf keinen Zeilenumbruch enthalten.</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}} · {window, plural, one {# token context} other {# token context}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden · {count, plural, one {# Modell} other {# Modelle}} · {window, plural, one {# Token Kontext} other {# Tokens Kontext}}</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden · {count, plural, one {# Modell} other {# Modelle}}</translation>
     </message>
     <message>
         <source>Reachable, but “{}” isn&apos;t listed on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreichbar, aber „{}“ ist auf dem Server nicht aufgeführt.</translation>
     </message>
     <message>
         <source>Ready · {} · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit · {} · {}</translation>
     </message>
     <message>
         <source>Ready · {version} · {count, plural, one {# connector} other {# connectors}} · {latency}</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit · {version} · {count, plural, one {# Konnektor} other {# Konnektoren}} · {latency}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be saved, so nothing was: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Der API-Schlüssel konnte nicht gespeichert werden, daher wurde nichts gespeichert: {}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be removed, so the model was kept: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Der API-Schlüssel konnte nicht entfernt werden, daher wurde das Modell behalten: {}</translation>
     </message>
     <message>
         <source>Local Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Agenten</translation>
     </message>
     <message>
         <source>Local Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Server</translation>
     </message>
     <message>
         <source>Cloud Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud-Anbieter</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished">Modell hinzufügen</translation>
+        <translation>Modell hinzufügen</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell bearbeiten</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>The port must be a whole number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port muss eine ganze Zahl von 1 bis 65535 sein.</translation>
     </message>
     <message>
         <source>The context window must be a whole number of tokens from {least, number} to {most, number}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kontextfenster muss eine ganze Zahl an Tokens von {least, number} bis {most, number} sein.</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished">API-Schlüssel</translation>
+        <translation>API-Schlüssel</translation>
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API-Schlüssel (optional)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code ist auf diesem Computer für {} eingerichtet.</translation>
     </message>
     <message>
         <source>Your conversation and the files Claude reads in this folder go to Anthropic, or wherever your Claude Code settings send them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gespräch und die Dateien, die Claude in diesem Ordner liest, gehen an Anthropic oder dorthin, wohin Ihre Claude-Code-Einstellungen sie senden.</translation>
     </message>
     <message>
         <source>Your conversation, and the files Claude reads in “{}”, go to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Gespräch und die Dateien, die Claude in „{}“ liest, gehen an {}.</translation>
     </message>
     <message>
         <source>Claude can also search and open web pages. It can read and search this folder, but can&apos;t change your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude kann auch Webseiten suchen und öffnen. Es kann diesen Ordner lesen und durchsuchen, Ihre Dateien aber nicht ändern.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device — and it&apos;s sent over an unencrypted connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server ist nicht auf diesem Computer, daher verlässt Ihr Text Ihr Gerät – und er wird über eine unverschlüsselte Verbindung gesendet.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server ist nicht auf diesem Computer, daher verlässt Ihr Text Ihr Gerät.</translation>
     </message>
 </context>
 <context>
@@ -13731,31 +13731,31 @@
     <name>ScreenRecordingSelector</name>
     <message>
         <source>Click the window to record</source>
-        <translation type="unfinished">Klicken Sie auf das Fenster, das aufgenommen werden soll</translation>
+        <translation>Klicken Sie auf das Fenster, das aufgenommen werden soll</translation>
     </message>
     <message>
         <source>Drag across the part of the screen to record</source>
-        <translation type="unfinished">Ziehen Sie über den Teil des Bildschirms, der aufgenommen werden soll</translation>
+        <translation>Ziehen Sie über den Teil des Bildschirms, der aufgenommen werden soll</translation>
     </message>
     <message>
         <source>Press Space to drag an area</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste drücken, um einen Bereich aufzuziehen</translation>
     </message>
     <message>
         <source>Press Space to pick a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste drücken, um ein Fenster zu wählen</translation>
     </message>
     <message>
         <source>Record Entire Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzen Bildschirm aufzeichnen</translation>
     </message>
     <message>
         <source>Record Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster aufzeichnen</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aufzeichnen</translation>
     </message>
 </context>
 <context>
@@ -13962,47 +13962,47 @@
     </message>
     <message>
         <source>Recording — named when the meeting ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme – wird benannt, wenn das Meeting endet</translation>
     </message>
     <message>
         <source>Recording — named when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahme – wird benannt, wenn die Sitzung endet</translation>
     </message>
     <message>
         <source>Summarizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird zusammengefasst …</translation>
     </message>
     <message>
         <source>Selected — click to unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählt – klicken zum Abwählen</translation>
     </message>
     <message>
         <source>Click to select this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um diese Sitzung auszuwählen</translation>
     </message>
     <message>
         <source>This conversation is open and recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gespräch ist geöffnet und wird aufgenommen</translation>
     </message>
     <message>
         <source>This conversation is still recording — click to go back to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gespräch wird noch aufgenommen – klicken, um dorthin zurückzukehren</translation>
     </message>
     <message>
         <source>This conversation is open in the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gespräch ist im Bereich geöffnet</translation>
     </message>
     <message>
         <source>Open this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung öffnen</translation>
     </message>
     <message>
         <source>File this session under this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sitzung diesem Meeting zuordnen</translation>
     </message>
     <message>
         <source>File this session under this series</source>
-        <translation type="unfinished">Diese Sitzung dieser Reihe zuordnen</translation>
+        <translation>Diese Sitzung dieser Reihe zuordnen</translation>
     </message>
 </context>
 <context>
@@ -14889,279 +14889,279 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets</translation>
     </message>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">Widgets bearbeiten</translation>
+        <translation>Widgets bearbeiten</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">Als Nächstes</translation>
+        <translation>Als Nächstes</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">Sperrbildschirm</translation>
+        <translation>Sperrbildschirm</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets auf dem Sperrbildschirm zeigen</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf Erinnerungen</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Erinnerungen in</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listen</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn eine Erinnerung fällig ist</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Insel zeigen</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton abspielen</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Per Sprache hinzufügen</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">Erinnerung hinzufügen</translation>
+        <translation>Erinnerung hinzufügen</translation>
     </message>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished">Aktuelle Wiedergabe</translation>
+        <translation>Aktuelle Wiedergabe</translation>
     </message>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Wiedergabe zeigen</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover online suchen</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierte Liedtexte</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf Musik</translation>
     </message>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter zeigen</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf allen Arbeitsflächen zeigen</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">Zufallswiedergabe</translation>
+        <translation>Zufällig</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sammlung</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">Ihre Bilder</translation>
+        <translation>Ihre Bilder</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder hinzufügen …</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">Ordner hinzufügen …</translation>
+        <translation>Ordner hinzufügen …</translation>
     </message>
     <message>
         <source>Desktop Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Zwischenablage führen</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge aufbewahren</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Klick auf einen Eintrag</translation>
     </message>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorierte Apps</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>App hinzufügen …</translation>
     </message>
     <message>
         <source>Show Downloads in the Island</source>
-        <translation type="unfinished">Downloads in der Insel anzeigen</translation>
+        <translation>Downloads in der Insel anzeigen</translation>
     </message>
     <message>
         <source>Show Progress on the Island</source>
-        <translation type="unfinished">Fortschritt auf der Insel anzeigen</translation>
+        <translation>Fortschritt auf der Insel anzeigen</translation>
     </message>
     <message>
         <source>Say When a Download Finishes</source>
-        <translation type="unfinished">Melden, wenn ein Download fertig ist</translation>
+        <translation>Melden, wenn ein Download fertig ist</translation>
     </message>
     <message>
         <source>App Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Benachrichtigungen</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen auf der Insel zeigen</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Benachrichtigungen führen</translation>
     </message>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps, die in der Ecke bleiben</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Ordner speichern</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterschatten einbeziehen</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">Letzte Bildschirmfotos behalten</translation>
+        <translation>Letzte Bildschirmfotos behalten</translation>
     </message>
     <message>
         <source>Screen Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmaufnahmen</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon aufnehmen</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemton aufnehmen</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">Klicks zeigen</translation>
+        <translation>Klicks zeigen</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex in Kleinbuchstaben</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelbild</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinien</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerazugriff</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück unter die Insel</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">Aktiv bleiben</translation>
+        <translation>Aktiv bleiben</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Diktat auf der Insel zeigen</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum nächsten Meeting herunterzählen</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Insel nach Meetings fragen</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>KI-Assistenten auf der Insel zeigen</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke und Helligkeit</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Wird geladen</translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Vollständig geladen</translation>
+        <translation>Vollständig geladen</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Akku schwach</translation>
+        <translation>Akku schwach</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabellose Kopfhörer</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Feststelltaste</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke</translation>
     </message>
 </context>
 <context>
@@ -15250,7 +15250,7 @@
     </message>
     <message>
         <source>Unavailable on this keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Tastaturbelegung nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -15753,11 +15753,11 @@
     </message>
     <message>
         <source> (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Halten wirkt hier wie einmaliges Drücken.)</translation>
     </message>
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Tastenkürzel funktioniert, solange der Assistenzbereich den Fokus hat.</translation>
     </message>
 </context>
 <context>
@@ -15821,31 +15821,31 @@
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
-        <translation type="unfinished">Gesparte Zeit</translation>
+        <translation>Gesparte Zeit</translation>
     </message>
     <message>
         <source>Words Dictated</source>
-        <translation type="unfinished">Diktierte Wörter</translation>
+        <translation>Diktierte Wörter</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">Sitzungen</translation>
+        <translation>Sitzungen</translation>
     </message>
     <message>
         <source>{count, plural, one {≈ # word each} other {≈ # words each}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {≈ # Wort pro Sitzung} other {≈ # Wörter pro Sitzung}}</translation>
     </message>
     <message>
         <source>Dictation Time</source>
-        <translation type="unfinished">Diktierzeit</translation>
+        <translation>Diktierzeit</translation>
     </message>
     <message>
         <source>Time saved compares your dictation time with typing the same words at {count, plural, one {# word} other {# words}} per minute. Only counts are stored — never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gesparte Zeit vergleicht Ihre Diktierzeit mit dem Tippen derselben Wörter bei {count, plural, one {# Wort} other {# Wörtern}} pro Minute. Gespeichert werden nur Zahlen – nie Ihr Text.</translation>
     </message>
     <message>
         <source>{words, plural, one {# word} other {# words}} · {sessions, plural, one {# session} other {# sessions}} · {saved} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{words, plural, one {# Wort} other {# Wörter}} · {sessions, plural, one {# Sitzung} other {# Sitzungen}} · {saved} gespart</translation>
     </message>
 </context>
 <context>
@@ -15931,122 +15931,122 @@
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} freigeben</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch werden {} Speicherplatz frei.</translation>
     </message>
 </context>
 <context>
     <name>SystemMonitorCards</name>
     <message>
         <source>Linux itself: the kernel, the display server and the other system processes, counted together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux selbst: der Kernel, der Displayserver und die übrigen Systemprozesse, zusammengezählt.</translation>
     </message>
     <message>
         <source>CPU: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU: {}</translation>
     </message>
     <message>
         <source>Memory: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher: {}</translation>
     </message>
     <message>
         <source>Energy: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie: {}</translation>
     </message>
     <message>
         <source>Processes: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozesse: {}</translation>
     </message>
     <message>
         <source>GPU {}</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU {}</translation>
     </message>
     <message>
         <source>This computer is running hot, and Linux is slowing it down to cool it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer läuft heiß, und Linux bremst ihn, um ihn zu kühlen.</translation>
     </message>
     <message>
         <source>Thermal state: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermischer Zustand: {}</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>von {}</translation>
     </message>
     <message>
         <source>Memory pressure: {}. Pressure, not the amount used, says whether this computer has enough memory — Linux keeps the rest busy as cache on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherdruck: {}. Der Druck, nicht die belegte Menge, zeigt, ob dieser Computer genug Arbeitsspeicher hat – Linux nutzt den Rest absichtlich als Cache.</translation>
     </message>
     <message>
         <source>Cached files: {} — memory Linux gives back the moment an app needs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischengespeicherte Dateien: {} – Speicher, den Linux sofort freigibt, wenn eine App ihn braucht</translation>
     </message>
     <message>
         <source>{} of {} used, pressure {}</source>
-        <translation type="unfinished">{} von {} belegt, Druck {}</translation>
+        <translation>{} von {} belegt, Druck {}</translation>
     </message>
     <message>
         <source>Received {} · Sent {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen {} · Gesendet {}</translation>
     </message>
     <message>
         <source>{} free</source>
-        <translation type="unfinished"></translation>
+        <translation>{} frei</translation>
     </message>
     <message>
         <source>Almost Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast voll</translation>
     </message>
     <message>
         <source>{} available of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} von {} verfügbar</translation>
     </message>
     <message>
         <source>Reading {} · Writing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen {} · Schreiben {}</translation>
     </message>
     <message>
         <source>Fan {}: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter {}: {}</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Aus</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Fans off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfter aus</translation>
     </message>
     <message>
         <source>Efficiency cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Effizienzkerne: {}</translation>
     </message>
     <message>
         <source>Performance cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungskerne: {}</translation>
     </message>
     <message>
         <source>Cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerne: {}</translation>
     </message>
     <message>
         <source>Uptime: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit: {}</translation>
     </message>
 </context>
 <context>
@@ -16060,11 +16060,11 @@
     <name>TextBound</name>
     <message>
         <source>This field takes only digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Feld nimmt nur Ziffern an.</translation>
     </message>
     <message>
         <source>This field holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Feld fasst höchstens {count, plural, one {# Zeichen} other {# Zeichen}}.</translation>
     </message>
 </context>
 <context>
@@ -16082,11 +16082,11 @@
     <name>TimerService</name>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Die Zeit ist um</translation>
+        <translation>Die Zeit ist um</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer für {} um {} abgelaufen</translation>
     </message>
 </context>
 <context>
@@ -16552,62 +16552,62 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mäßig</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr hoch</translation>
     </message>
     <message>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrem</translation>
     </message>
 </context>
 <context>
     <name>WeatherService</name>
     <message>
         <source>The weather service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wetterdienst hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The weather service&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Wetterdienstes ist zu groß.</translation>
     </message>
     <message>
         <source>The weather service&apos;s address is not a secure web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Wetterdienstes ist keine sichere Webadresse.</translation>
     </message>
     <message>
         <source>The weather request was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wetteranfrage wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The weather service sent the request elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wetterdienst hat die Anfrage umgeleitet.</translation>
     </message>
     <message>
         <source>The weather service could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wetterdienst war nicht erreichbar.</translation>
     </message>
     <message>
         <source>The place has no valid coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ort hat keine gültigen Koordinaten.</translation>
     </message>
     <message>
         <source>The weather service refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wetterdienst hat die Anfrage abgelehnt.</translation>
     </message>
     <message>
         <source>The weather service answered with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wetterdienst hat mit einem Fehler geantwortet.</translation>
     </message>
 </context>
 <context>
@@ -16618,11 +16618,11 @@
     </message>
     <message>
         <source>You saved {saved} by speaking instead of typing — {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben {saved} gespart, weil Sie gesprochen statt getippt haben – {words, plural, one {# Wort} other {# Wörter}} in {sessions, plural, one {# Sitzung} other {# Sitzungen}}.</translation>
     </message>
     <message>
         <source>You dictated {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}} last week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben letzte Woche {words, plural, one {# Wort} other {# Wörter}} in {sessions, plural, one {# Sitzung} other {# Sitzungen}} diktiert.</translation>
     </message>
 </context>
 </TS>
