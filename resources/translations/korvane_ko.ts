@@ -21,35 +21,35 @@
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>다국어</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">시스템</translation>
+        <translation>시스템</translation>
     </message>
     <message>
         <source>English and other 24 European languages</source>
-        <translation type="unfinished"></translation>
+        <translation>영어 외 유럽 언어 24개</translation>
     </message>
     <message>
         <source>632 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>632MB</translation>
     </message>
     <message>
         <source>Multilingual (100+ languages)</source>
-        <translation type="unfinished"></translation>
+        <translation>다국어(100개 이상 언어)</translation>
     </message>
     <message>
         <source>≈ 670 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 670MB</translation>
     </message>
     <message>
         <source>Chinese, English, Japanese, Korean, Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>중국어, 영어, 일본어, 한국어, 광둥어</translation>
     </message>
     <message>
         <source>≈ 1.5 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 1.5GB</translation>
     </message>
 </context>
 <context>
@@ -220,51 +220,51 @@
     <name>AppPermission</name>
     <message>
         <source>To hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자의 말을 듣기 위해 필요합니다.</translation>
     </message>
     <message>
         <source>For the shortcut, and to type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>단축키와 대신 입력하기 위해 필요합니다.</translation>
     </message>
     <message>
         <source>To restore your clipboard after pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣은 뒤 클립보드를 되돌리기 위해 필요합니다.</translation>
     </message>
     <message>
         <source>To hear the other side of a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>통화 상대방의 소리를 듣기 위해 필요합니다.</translation>
     </message>
     <message>
         <source>For screenshots, recordings and showing the AI your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷, 녹화, AI에게 화면을 보여 주기 위해 필요합니다.</translation>
     </message>
     <message>
         <source>To link recordings to meetings, and offer to record them.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음을 회의와 연결하고 회의 녹음을 제안하기 위해 필요합니다.</translation>
     </message>
     <message>
         <source>For a banner when a timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머가 끝났을 때 배너를 띄우기 위해 필요합니다.</translation>
     </message>
     <message>
         <source>Not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서는 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>No microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>PulseAudio offers no monitor of the output to listen to.</source>
-        <translation type="unfinished"></translation>
+        <translation>PulseAudio가 들을 수 있는 출력 모니터를 제공하지 않습니다.</translation>
     </message>
     <message>
         <source>No calendar folder found.</source>
-        <translation type="unfinished"></translation>
+        <translation>캘린더 폴더를 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>No notification server runs on the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 버스에서 실행 중인 알림 서버가 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Up to {count, plural, one {# image} other {# images}} per question.</source>
-        <translation type="unfinished"></translation>
+        <translation>질문 하나에 최대 {count, plural, other {이미지 #개}}까지 첨부할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -340,27 +340,27 @@
     </message>
     <message>
         <source>Answered by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}의 답변</translation>
     </message>
     <message>
         <source>Answer the last question</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 질문에 답변</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 답변 복사</translation>
     </message>
     <message>
         <source>Auto mode is on — an answer appears here whenever the other person asks a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 모드가 켜져 있습니다. 상대방이 질문할 때마다 여기에 답변이 나타납니다.</translation>
     </message>
     <message>
         <source>Press Answer to get a suggested reply to the last question.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘답변’을 누르면 마지막 질문에 대한 답변을 제안받을 수 있습니다.</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished">생각하는 중…</translation>
+        <translation>생각하는 중…</translation>
     </message>
 </context>
 <context>
@@ -635,15 +635,15 @@
     </message>
     <message>
         <source>Read {read, number} of {count, plural, one {# meeting} other {# meetings}} — the rest had no action-items heading this could recognize.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {회의 #개}} 중 {read, number}개를 읽었습니다. 나머지에는 알아볼 수 있는 실행 항목 제목이 없었습니다.</translation>
     </message>
     <message>
         <source>No open action items in this series.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 시리즈에 남은 실행 항목이 없습니다.</translation>
     </message>
     <message>
         <source>{count, plural, one {# session} other {# sessions}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {세션 #개}}</translation>
     </message>
 </context>
 <context>
@@ -702,11 +702,11 @@
     </message>
     <message>
         <source>A session can belong to {count, plural, one {# series} other {# series}} at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 하나는 최대 {count, plural, other {시리즈 #개}}에 속할 수 있습니다.</translation>
     </message>
     <message>
         <source>Left out: {left, number} — already at {count, plural, one {# series} other {# series}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>제외됨: {left, number}개 — 이미 {count, plural, other {시리즈 #개}}에 속해 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -868,59 +868,59 @@
     <name>AssistantMoreCard</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>글자 크기</translation>
     </message>
     <message>
         <source>New Conversation</source>
-        <translation type="unfinished">새 대화</translation>
+        <translation>새 대화</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">간단히 보기 끝내기</translation>
+        <translation>간단히 보기 끝내기</translation>
     </message>
     <message>
         <source>Compact Mode</source>
-        <translation type="unfinished">간단히 보기</translation>
+        <translation>간단히 보기</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 보기</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 숨기기</translation>
     </message>
     <message>
         <source>Reset Panel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>패널 배치 초기화</translation>
     </message>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished">녹취록 복사</translation>
+        <translation>녹취록 복사</translation>
     </message>
     <message>
         <source>Session Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>세션 세부 정보…</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished">모델 관리…</translation>
+        <translation>모델 관리…</translation>
     </message>
     <message>
         <source>Assistant Settings…</source>
-        <translation type="unfinished">어시스턴트 설정…</translation>
+        <translation>어시스턴트 설정…</translation>
     </message>
     <message>
         <source>Smaller Answer Text</source>
-        <translation type="unfinished">답변 글자 작게</translation>
+        <translation>답변 글자 작게</translation>
     </message>
     <message>
         <source>Bigger Answer Text</source>
-        <translation type="unfinished">답변 글자 크게</translation>
+        <translation>답변 글자 크게</translation>
     </message>
     <message>
         <source>Reset Answer Text Size</source>
-        <translation type="unfinished">답변 글자 크기 초기화</translation>
+        <translation>답변 글자 크기 초기화</translation>
     </message>
 </context>
 <context>
@@ -1072,27 +1072,27 @@
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 숨기기</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 보기</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>내 목소리를 텍스트로 변환하지 않는 중 — 클릭하여 음소거 해제</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>내 목소리를 텍스트로 변환하는 중 — 클릭하여 음소거</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 답변 복사</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">간단히 보기 끝내기</translation>
+        <translation>간단히 보기 끝내기</translation>
     </message>
 </context>
 <context>
@@ -1256,23 +1256,23 @@
     <name>AssistantSessionExport</name>
     <message>
         <source>You</source>
-        <translation type="unfinished">나</translation>
+        <translation>나</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">상대방</translation>
+        <translation>상대방</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">스크린샷</translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished">라벨</translation>
+        <translation>라벨</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">질문</translation>
+        <translation>질문</translation>
     </message>
 </context>
 <context>
@@ -1335,19 +1335,19 @@
     </message>
     <message>
         <source>Exported {count, plural, one {# session} other {# sessions}} to {file}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {세션 #개}}를 {file}(으)로 내보냈습니다.</translation>
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”에 해당하는 세션이 없습니다.</translation>
     </message>
     <message>
         <source>Korvane Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 어시스턴트 세션</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">내보내기</translation>
+        <translation>내보내기</translation>
     </message>
 </context>
 <context>
@@ -1384,23 +1384,23 @@
     <name>AssistantSessionRetentionPicker</name>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished">세션 보관 기간</translation>
+        <translation>세션 보관 기간</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation type="unfinished">오래된 세션을 지금 삭제할까요?</translation>
+        <translation>오래된 세션을 지금 삭제할까요?</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation type="unfinished">고른 기간 안에 사용하지 않은 저장된 세션이 스크린샷과 함께 지금 삭제됩니다. 되돌릴 수 없습니다.</translation>
+        <translation>고른 기간 안에 사용하지 않은 저장된 세션이 스크린샷과 함께 지금 삭제됩니다. 되돌릴 수 없습니다.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation type="unfinished">세션 삭제</translation>
+        <translation>세션 삭제</translation>
     </message>
 </context>
 <context>
@@ -1422,23 +1422,23 @@
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished">나</translation>
+        <translation>나</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">상대방</translation>
+        <translation>상대방</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">스크린샷</translation>
+        <translation>스크린샷</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 숨기기</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 보기</translation>
     </message>
 </context>
 <context>
@@ -1509,15 +1509,15 @@
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”에 해당하는 세션이 없습니다.</translation>
     </message>
     <message>
         <source>No unlabeled sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”에 해당하는 라벨 없는 세션이 없습니다.</translation>
     </message>
     <message>
         <source>Nothing is labeled “{}” yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 “{}” 라벨이 붙은 항목이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1578,19 +1578,19 @@
     <name>AssistantSettings</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">시스템 기본값</translation>
+        <translation>시스템 기본값</translation>
     </message>
     <message>
         <source>This model needs setting up before it can be used.</source>
-        <translation type="unfinished">이 모델은 사용하기 전에 설정해야 합니다.</translation>
+        <translation>이 모델은 사용하기 전에 설정해야 합니다.</translation>
     </message>
     <message>
         <source>The on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished">온디바이스 모델이 아직 다운로드되지 않았습니다.</translation>
+        <translation>온디바이스 모델이 아직 다운로드되지 않았습니다.</translation>
     </message>
     <message>
         <source>Guests: </source>
-        <translation type="unfinished">게스트: </translation>
+        <translation>게스트: </translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     </message>
     <message>
         <source>Saved sessions can be browsed and cleared in History.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 세션은 ‘기록’에서 살펴보고 지울 수 있습니다.</translation>
     </message>
     <message>
         <source>Open History</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 열기</translation>
     </message>
 </context>
 <context>
@@ -1929,51 +1929,51 @@
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">듣는 중</translation>
+        <translation>듣는 중</translation>
     </message>
     <message>
         <source>Still listening in the session it started in — click to go back to it.</source>
-        <translation type="unfinished">시작한 세션에서 계속 듣는 중입니다. 클릭하면 그 세션으로 돌아갑니다.</translation>
+        <translation>시작한 세션에서 계속 듣는 중입니다. 클릭하면 그 세션으로 돌아갑니다.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">중지</translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>The assistant is transcribing the call — click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트가 통화를 텍스트로 변환하는 중입니다. 클릭하면 중지합니다.</translation>
     </message>
     <message>
         <source>Continue Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 듣기</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 녹취록이 끝난 곳에서 이어서 듣습니다. 새로 말한 내용이 녹취록에 추가됩니다.</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기 시작</translation>
     </message>
     <message>
         <source>Start listening to the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>통화 듣기를 시작합니다.</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트가 화면의 작업을 볼 수 있도록 화면 캡처</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished">화면 캡처</translation>
+        <translation>화면 캡처</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트가 창 속의 작업을 볼 수 있도록 앞에 있는 창 캡처</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished">앞에 있는 창 캡처</translation>
+        <translation>앞에 있는 창 캡처</translation>
     </message>
 </context>
 <context>
@@ -2011,11 +2011,11 @@
     <name>AttendeeChipsField</name>
     <message>
         <source>A name holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>이름은 최대 {count, plural, other {#자}}까지 입력할 수 있습니다.</translation>
     </message>
     <message>
         <source>The paste is too long: only the names in its first {count, plural, one {# character} other {# characters}} were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣은 내용이 너무 깁니다. 처음 {count, plural, other {#자}} 안에 있는 이름만 추가했습니다.</translation>
     </message>
 </context>
 <context>
@@ -2101,27 +2101,27 @@
     <name>ByteCount</name>
     <message>
         <source>{} KB</source>
-        <translation type="unfinished"></translation>
+        <translation>{}KB</translation>
     </message>
     <message>
         <source>{} MB</source>
-        <translation type="unfinished"></translation>
+        <translation>{}MB</translation>
     </message>
     <message>
         <source>{} GB</source>
-        <translation type="unfinished"></translation>
+        <translation>{}GB</translation>
     </message>
     <message>
         <source>{} TB</source>
-        <translation type="unfinished"></translation>
+        <translation>{}TB</translation>
     </message>
     <message>
         <source>{} PB</source>
-        <translation type="unfinished"></translation>
+        <translation>{}PB</translation>
     </message>
     <message>
         <source>{count, plural, one {# byte} other {# bytes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#바이트}}</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>A meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의</translation>
     </message>
 </context>
 <context>
@@ -2374,63 +2374,63 @@
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">사각형</translation>
+        <translation>사각형</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>정사각형</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>원</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>좌우 반전</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>구도 안내선</translation>
     </message>
     <message>
         <source>Camera Mirror Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 미러 설정…</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 접근 권한을 기다리는 중…</translation>
     </message>
     <message>
         <source>Korvane can&apos;t use the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 카메라를 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>Open Camera Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 설정 열기…</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">연결된 카메라 없음</translation>
+        <translation>연결된 카메라 없음</translation>
     </message>
     <message>
         <source>The camera didn&apos;t start</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 시작되지 않았습니다</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished">작게</translation>
+        <translation>작게</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished">중간</translation>
+        <translation>중간</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>크게</translation>
     </message>
 </context>
 <context>
@@ -2511,27 +2511,27 @@
     </message>
     <message>
         <source>Reading {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 읽는 중…</translation>
     </message>
     <message>
         <source>Looking for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 찾는 중…</translation>
     </message>
     <message>
         <source>Searching for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 검색 중…</translation>
     </message>
     <message>
         <source>Running {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 실행 중…</translation>
     </message>
     <message>
         <source>Searching the web for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>웹에서 {} 검색 중…</translation>
     </message>
     <message>
         <source>Using {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 사용 중…</translation>
     </message>
 </context>
 <context>
@@ -2705,15 +2705,15 @@
     </message>
     <message>
         <source>Set up the selected engine in Engine Models to enable polishing.</source>
-        <translation type="unfinished"></translation>
+        <translation>다듬기를 켜려면 ‘엔진 모델’에서 선택한 엔진을 설정하세요.</translation>
     </message>
     <message>
         <source>Polished by your selected model. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 모델로 다듬습니다. 결과가 말한 내용과 달라지면 원래 받아쓰기 기록을 그대로 둡니다.</translation>
     </message>
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에 다운로드한 모델로 다듬습니다. 결과가 말한 내용과 달라지면 원래 받아쓰기 기록을 그대로 둡니다.</translation>
     </message>
 </context>
 <context>
@@ -2816,7 +2816,7 @@
     </message>
     <message>
         <source>Registered on this computer, but not signed in yet — adding a connector doesn&apos;t authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.</source>
-        <translation>이 컴퓨터에 등록되었지만 아직 로그인하지 않았습니다. 커넥터를 추가한다고 인증되지는 않습니다. 터미널에서 “claude”를 실행하고 /mcp를 열어 인증한 뒤 Health Check를 다시 실행하세요.</translation>
+        <translation>이 컴퓨터에 등록되었지만 아직 로그인하지 않았습니다. 커넥터를 추가한다고 인증되지는 않습니다. 터미널에서 “claude”를 실행하고 /mcp를 열어 인증한 뒤 ‘상태 확인’을 다시 실행하세요.</translation>
     </message>
     <message>
         <source>Connected, but its tools don&apos;t reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.</source>
@@ -2828,11 +2828,11 @@
     </message>
     <message>
         <source>Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.</source>
-        <translation>터미널에서 이 명령을 실행한 뒤 “claude”를 한 번 실행하고 /mcp로 로그인하세요. 그러면 Health Check가 도구를 찾습니다.</translation>
+        <translation>터미널에서 이 명령을 실행한 뒤 “claude”를 한 번 실행하고 /mcp로 로그인하세요. 그러면 ‘상태 확인’이 도구를 찾습니다.</translation>
     </message>
     <message>
         <source>No connectors found yet. Run a Health Check to see what this folder can reach.</source>
-        <translation>아직 커넥터를 찾지 못했습니다. Health Check를 실행해 이 폴더가 무엇에 접근할 수 있는지 확인하세요.</translation>
+        <translation>아직 커넥터를 찾지 못했습니다. ‘상태 확인’을 실행해 이 폴더가 무엇에 접근할 수 있는지 확인하세요.</translation>
     </message>
     <message>
         <source>Every read-only tool on the connectors below is allowed, including ones a connector adds in a later update. The assistant answers from what it hears on a call, so a sentence said out loud can decide what it looks up.</source>
@@ -2844,11 +2844,11 @@
     </message>
     <message>
         <source>{count, plural, one {# read-only} other {# read-only}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {읽기 전용 #개}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# allowed} other {# allowed}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#개 허용}}</translation>
     </message>
 </context>
 <context>
@@ -3084,11 +3084,11 @@
     </message>
     <message>
         <source>{count, plural, one {# word} other {# words}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#단어}}</translation>
     </message>
     <message>
         <source>This permanently deletes {count, plural, one {# transcription} other {# transcriptions}} from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 {count, plural, other {받아쓰기 기록 #개}}를 영구히 삭제합니다.</translation>
     </message>
 </context>
 <context>
@@ -3273,27 +3273,27 @@
     </message>
     <message>
         <source>Cancel Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 취소</translation>
     </message>
     <message>
         <source>Stop and Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>중지하고 넣기</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished">아무것도 안 함</translation>
+        <translation>아무것도 안 함</translation>
     </message>
     <message>
         <source>Esc throws the recording away — nothing is transcribed or typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc를 누르면 녹음을 버립니다. 아무것도 변환하거나 입력하지 않습니다.</translation>
     </message>
     <message>
         <source>Esc stops the recording and inserts what you said, as your shortcut does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc를 누르면 단축키처럼 녹음을 멈추고 말한 내용을 넣습니다.</translation>
     </message>
     <message>
         <source>Esc goes on to the app you&apos;re in, and the recording carries on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc는 사용 중인 앱으로 전달되고 녹음은 계속됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3312,51 +3312,51 @@
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished">다운로드 중…</translation>
+        <translation>다운로드 중…</translation>
     </message>
     <message>
         <source>Not Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 안 됨</translation>
     </message>
     <message>
         <source>{count, plural, one {# replacement} other {# replacements}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {대체 #개}}</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished">설정 안 됨</translation>
+        <translation>설정 안 됨</translation>
     </message>
     <message>
         <source>{count, plural, one {# saved} other {# saved}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#개 저장됨}}</translation>
     </message>
     <message>
         <source>{} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 절약</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">시스템 기본값</translation>
+        <translation>시스템 기본값</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished">자동 감지</translation>
+        <translation>자동 감지</translation>
     </message>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 언어</translation>
     </message>
     <message>
         <source>Pin the language you speak so the model doesn&apos;t mistranscribe it as another (for example, English heard as Ukrainian). Choose Detect Automatically only if you switch languages between dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>모델이 다른 언어로 잘못 받아쓰지 않도록 말하는 언어를 고정하세요(예: 영어를 우크라이나어로 알아듣는 경우). 받아쓰기마다 언어를 바꿀 때만 ‘자동 감지’를 고르세요.</translation>
     </message>
     <message>
         <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
-        <translation type="unfinished">시스템 패키지로 제공되고 업데이트됩니다. Korvane은 시스템 언어로 텍스트 변환합니다.</translation>
+        <translation>시스템 패키지로 제공되고 업데이트됩니다. Korvane은 시스템 언어로 텍스트 변환합니다.</translation>
     </message>
     <message>
         <source>The spoken language is detected automatically.</source>
-        <translation type="unfinished">말하는 언어를 자동으로 감지합니다.</translation>
+        <translation>말하는 언어를 자동으로 감지합니다.</translation>
     </message>
 </context>
 <context>
@@ -3506,19 +3506,19 @@
     </message>
     <message>
         <source>{} context</source>
-        <translation type="unfinished"></translation>
+        <translation>컨텍스트 {}</translation>
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 확보</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 공간이 {} 늘어납니다.</translation>
     </message>
     <message>
         <source>Add an OpenAI-compatible server such as Ollama or LM Studio, on this computer or elsewhere on your network. Your text is sent to it for processing — keep it on this computer ({}) to stay fully on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터나 네트워크의 다른 곳에 있는 OpenAI 호환 서버(예: Ollama, LM Studio)를 추가하세요. 텍스트는 처리를 위해 이 서버로 전송됩니다. 완전히 온디바이스로 쓰려면 이 컴퓨터({})에 두세요.</translation>
     </message>
 </context>
 <context>
@@ -3602,11 +3602,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">저장</translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">열기</translation>
+        <translation>열기</translation>
     </message>
 </context>
 <context>
@@ -3933,59 +3933,59 @@
     <name>IslandAlertsSettings</name>
     <message>
         <source>Each drops out of the Island for a few seconds; point at one to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>각 알림은 몇 초 동안 아일랜드에서 내려옵니다. 포인터를 올리면 그대로 머뭅니다.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">충전 중</translation>
+        <translation>충전 중</translation>
     </message>
     <message>
         <source>When you plug in the adapter or unplug it: the charge, and how long it will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>어댑터를 연결하거나 뺄 때: 충전량과 얼마나 쓸 수 있는지.</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">충전 완료</translation>
+        <translation>충전 완료</translation>
     </message>
     <message>
         <source>When the battery reaches the level below — for when to unplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>배터리가 아래 수준에 도달할 때 — 언제 어댑터를 빼면 되는지 알려 줍니다.</translation>
     </message>
     <message>
         <source>Full At</source>
-        <translation type="unfinished"></translation>
+        <translation>완충 기준</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">배터리 부족</translation>
+        <translation>배터리 부족</translation>
     </message>
     <message>
         <source>At {} and again at {}, with the time left.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}일 때와 {}일 때 남은 시간과 함께 알립니다.</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 헤드폰</translation>
     </message>
     <message>
         <source>When they connect, with their charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결될 때 충전량과 함께 알립니다.</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Whenever Caps Lock turns on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock이 켜지거나 꺼질 때마다 알립니다.</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브</translation>
     </message>
     <message>
         <source>When you plug in a drive or a card, with a button to eject it — and when it&apos;s safe to pull out.</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브나 카드를 연결할 때 꺼내기 버튼과 함께 알리고, 안전하게 뺄 수 있을 때도 알립니다.</translation>
     </message>
 </context>
 <context>
@@ -3999,23 +3999,23 @@
     <name>IslandAppChooser</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Looking for applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램을 찾는 중…</translation>
     </message>
     <message>
         <source>No applications are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>설치된 응용 프로그램이 없습니다.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished">추가됨</translation>
+        <translation>추가됨</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">더하기</translation>
+        <translation>추가</translation>
     </message>
 </context>
 <context>
@@ -4043,23 +4043,23 @@
     <name>IslandAppTile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">파일 관리자에서 보기</translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>왼쪽으로 이동</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>오른쪽으로 이동</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에서 제거</translation>
     </message>
 </context>
 <context>
@@ -4074,55 +4074,55 @@
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">이 컴퓨터에 없음</translation>
+        <translation>이 컴퓨터에 없음</translation>
     </message>
     <message>
         <source>Click to open · Drag to reorder · Right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 열기 · 끌어서 순서 바꾸기 · 오른쪽 클릭하여 더 보기</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">열기</translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">파일 관리자에서 보기</translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에서 제거</translation>
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하여 검색</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 검색</translation>
     </message>
     <message>
         <source>The keys you type search for apps. Esc clears the search, then goes back to your apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하는 키로 앱을 검색합니다. Esc를 누르면 검색을 지우고, 한 번 더 누르면 앱 목록으로 돌아갑니다.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 프로그램이 키보드를 잡고 있습니다. 클릭하여 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Click, then type an app&apos;s name — in your language, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭한 다음 앱 이름을 입력하세요 — 사용하는 언어나 영어로</translation>
     </message>
     <message>
         <source>Enter to add or remove · Esc to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter로 추가 또는 제거 · Esc로 돌아가기</translation>
     </message>
     <message>
         <source>Click to add or remove an app</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 앱 추가 또는 제거</translation>
     </message>
 </context>
 <context>
@@ -4178,27 +4178,27 @@
     <name>IslandAppsSettings</name>
     <message>
         <source>The Apps page is not part of this copy of Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 Korvane에는 앱 페이지가 포함되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">아일랜드에 추가</translation>
+        <translation>아일랜드에 추가</translation>
     </message>
     <message>
         <source>A click on the Apps page — the first button right of the Island&apos;s middle — opens one, or brings it to the front. Drag them there to change their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 페이지(아일랜드 가운데 오른쪽의 첫 번째 버튼)에서 클릭하면 앱을 열거나 앞으로 가져옵니다. 거기서 끌어 순서를 바꾸세요.</translation>
     </message>
     <message>
         <source>No apps yet. Add them here, or with Add Apps on the Apps page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 앱이 없습니다. 여기에서 추가하거나 아일랜드의 앱 페이지에서 ‘추가’로 추가하세요.</translation>
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">이 컴퓨터에 없음</translation>
+        <translation>이 컴퓨터에 없음</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 추가…</translation>
     </message>
 </context>
 <context>
@@ -4244,7 +4244,7 @@
     </message>
     <message>
         <source>Choose a Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>탭 선택</translation>
     </message>
 </context>
 <context>
@@ -4635,47 +4635,47 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기</translation>
     </message>
     <message>
         <source>Clear all (or press Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 지우기(또는 Esc 누르기)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">삭제</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete the last digit or operation entered (long press to delete all)</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막으로 입력한 숫자나 연산 삭제(길게 누르면 모두 삭제)</translation>
     </message>
     <message>
         <source>Secondary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>보조 기능</translation>
     </message>
     <message>
         <source>Show alternate functions for some buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>일부 버튼의 다른 기능 보기</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>도</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>라디안</translation>
     </message>
     <message>
         <source>Change angular units to radians</source>
-        <translation type="unfinished"></translation>
+        <translation>각도 단위를 라디안으로 바꾸기</translation>
     </message>
     <message>
         <source>Change angular units to degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>각도 단위를 도로 바꾸기</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>소수점</translation>
     </message>
 </context>
 <context>
@@ -4702,55 +4702,55 @@
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>입력</translation>
     </message>
     <message>
         <source>Allow Typing</source>
-        <translation type="unfinished">입력 허용</translation>
+        <translation>입력 허용</translation>
     </message>
     <message>
         <source>Click to Type</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 입력</translation>
     </message>
     <message>
         <source>The keys you type go to the calculator. Esc on an empty display, or a click anywhere else, gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하는 키가 계산기로 갑니다. 표시창이 비어 있을 때 Esc를 누르거나 다른 곳을 클릭하면 키보드를 돌려줍니다.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard, so Korvane can&apos;t take what you type. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 프로그램이 키보드를 잡고 있어 Korvane이 입력을 받을 수 없습니다. 클릭하여 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>계산기에 입력: 숫자, + − × ÷, =는 Enter, 마지막 계산은 ↑</translation>
     </message>
     <message>
         <source>Type the result into the app you&apos;re working in (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 중인 앱에 결과 입력(Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Type the result into {} (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 결과 입력(Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Click to use {}</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 {} 사용</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished">Deg</translation>
+        <translation>Deg</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished">Rad</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>도</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>라디안</translation>
     </message>
 </context>
 <context>
@@ -4804,86 +4804,86 @@
     <name>IslandCameraMirrorSettings</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">사각형</translation>
+        <translation>사각형</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>정사각형</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>원</translation>
     </message>
     <message>
         <source>The camera is on only while the mirror is on screen, and never while this computer is locked. Nothing is recorded or saved. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라는 미러가 화면에 있을 때만 켜지며, 이 컴퓨터가 잠겨 있을 때는 절대 켜지지 않습니다. 아무것도 녹화하거나 저장하지 않습니다. 키보드 단축키는 설정 ▸ 단축키에 있습니다.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">카메라</translation>
+        <translation>카메라</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">연결된 카메라 없음</translation>
+        <translation>연결된 카메라 없음</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">모양</translation>
+        <translation>모양</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>좌우 반전</translation>
     </message>
     <message>
         <source>Shows you the way a mirror does. Others on a call still see you the right way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>거울처럼 보여 줍니다. 통화 상대에게는 여전히 바른 방향으로 보입니다.</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>구도 안내선</translation>
     </message>
     <message>
         <source>Lines across the picture in thirds, to line yourself up for a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>통화 전에 자세를 맞출 수 있도록 화면을 삼등분하는 선입니다.</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 접근</translation>
     </message>
     <message>
         <source>Asked the first time you open the mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>미러를 처음 열 때 묻습니다</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>허용됨</translation>
     </message>
     <message>
         <source>The camera refuses your account. Add yourself to the video group, then log out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 이 계정을 거부합니다. video 그룹에 자신을 추가한 다음 로그아웃했다가 다시 로그인하세요.</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 아래로 되돌리기</translation>
     </message>
 </context>
 <context>
     <name>IslandCameraMirrorWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished">카메라 미러 보기</translation>
+        <translation>카메라 미러 보기</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">켬</translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Hide Camera Mirror</source>
-        <translation type="unfinished">카메라 미러 숨기기</translation>
+        <translation>카메라 미러 숨기기</translation>
     </message>
 </context>
 <context>
@@ -4897,39 +4897,39 @@
     <name>IslandCaptureWidgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished">영역 캡처</translation>
+        <translation>영역 캡처</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 스크린샷 없음</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 스크린샷 꺼짐</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished">녹음 중지</translation>
+        <translation>녹화 중지</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">일시 정지됨</translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">녹음 중</translation>
+        <translation>녹화 중</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 녹화</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished">녹화 저장 중…</translation>
+        <translation>녹화 저장 중…</translation>
     </message>
 </context>
 <context>
@@ -5381,79 +5381,79 @@
     <name>IslandClipboardSettings</name>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>무시할 앱</translation>
     </message>
     <message>
         <source>Pinned clips are kept until you remove them.</source>
-        <translation type="unfinished"></translation>
+        <translation>고정한 항목은 직접 제거할 때까지 보관됩니다.</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 기록 보관</translation>
     </message>
     <message>
         <source>Text, links, pictures, files and colors you copy are kept on this computer, on the Clipboard page in the Island. Passwords — anything a password manager marks as secret — are never kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>복사한 텍스트, 링크, 그림, 파일, 색상은 이 컴퓨터의 아일랜드 클립보드 페이지에 보관됩니다. 암호, 즉 암호 관리자가 비밀로 표시한 항목은 절대 보관하지 않습니다.</translation>
     </message>
     <message>
         <source>Clipboard Access</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 접근</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 보관 기간</translation>
     </message>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished">24시간</translation>
+        <translation>24시간</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished">7일</translation>
+        <translation>7일</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished">30일</translation>
+        <translation>30일</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished">무기한</translation>
+        <translation>무기한</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>항목을 클릭하면</translation>
     </message>
     <message>
         <source>Pastes It</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>Copies It</source>
-        <translation type="unfinished"></translation>
+        <translation>복사하기</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>기록 지우기…</translation>
     </message>
     <message>
         <source>Clear the clipboard history?</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 기록을 지울까요?</translation>
     </message>
     <message>
         <source>Every clip that isn&apos;t pinned is removed from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>고정하지 않은 모든 항목이 이 컴퓨터에서 제거됩니다.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">기록 지우기</translation>
+        <translation>기록 지우기</translation>
     </message>
     <message>
         <source>What you copy in these apps is never kept. The password managers are on the list from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱에서 복사한 내용은 절대 보관하지 않습니다. 암호 관리자는 처음부터 목록에 들어 있습니다.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 추가…</translation>
     </message>
 </context>
 <context>
@@ -5510,35 +5510,35 @@
     <name>IslandClipboardWidget</name>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished">클릭하여 붙여넣기</translation>
+        <translation>클릭하여 붙여넣기</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished">클릭하여 복사</translation>
+        <translation>클릭하여 복사</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">일시 정지됨</translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">허용 안 됨</translation>
+        <translation>허용 안 됨</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished">아직 복사한 항목 없음</translation>
+        <translation>아직 복사한 항목 없음</translation>
     </message>
     <message>
         <source>Clipboard history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 기록이 꺼져 있습니다.</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
-        <translation type="unfinished">클립보드 기록이 일시 정지되었습니다.</translation>
+        <translation>클립보드 기록이 일시 정지되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -5638,51 +5638,51 @@
     <name>IslandColorPickerSettings</name>
     <message>
         <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 선택에는 권한이 필요 없습니다. Korvane은 화면 위에 돋보기를 띄우고 클릭한 색상만 보관합니다. 키보드 단축키는 설정 ▸ 단축키에 있습니다.</translation>
     </message>
     <message>
         <source>Copy As</source>
-        <translation type="unfinished">복사 형식</translation>
+        <translation>복사 형식</translation>
     </message>
     <message>
         <source>Copy Each Color You Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>고른 색상마다 복사</translation>
     </message>
     <message>
         <source>The color is on the clipboard the moment you click, written the way chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하는 순간 위에서 고른 형식으로 색상이 클립보드에 복사됩니다.</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>소문자 HEX</translation>
     </message>
     <message>
         <source>Write hex codes in small letters, the way many stylesheets do.</source>
-        <translation type="unfinished"></translation>
+        <translation>많은 스타일시트처럼 16진수 코드를 소문자로 씁니다.</translation>
     </message>
     <message>
         <source>Show Each Color on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 고른 색상마다 보기</translation>
     </message>
     <message>
         <source>A card with the color and its values drops out of the Island for a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>색상과 그 값이 담긴 카드가 몇 초 동안 아일랜드에서 내려옵니다.</translation>
     </message>
     <message>
         <source>Clear Color History…</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 기록 지우기…</translation>
     </message>
     <message>
         <source>Clear the color history?</source>
-        <translation type="unfinished"></translation>
+        <translation>색상 기록을 지울까요?</translation>
     </message>
     <message>
         <source>Every color that isn&apos;t pinned is removed from the Colors page.</source>
-        <translation type="unfinished"></translation>
+        <translation>고정하지 않은 모든 색상이 색상 페이지에서 제거됩니다.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">기록 지우기</translation>
+        <translation>기록 지우기</translation>
     </message>
 </context>
 <context>
@@ -5802,58 +5802,58 @@
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">빠른 제어</translation>
+        <translation>빠른 제어</translation>
     </message>
 </context>
 <context>
     <name>IslandDictation</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">듣는 중</translation>
+        <translation>듣는 중</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Editing…</source>
-        <translation type="unfinished">편집 중…</translation>
+        <translation>편집 중…</translation>
     </message>
     <message>
         <source>Adding Reminder…</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 추가 중…</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished">번역 중…</translation>
+        <translation>번역 중…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished">텍스트 변환 중…</translation>
+        <translation>텍스트 변환 중…</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중 — 클릭하여 중지</translation>
     </message>
     <message>
         <source>Dictate — hold for Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 — 길게 누르면 빠른 제어</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Your microphone is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크가 음소거되어 있습니다</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished">미리 알림</translation>
+        <translation>미리 알림</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">선택 영역 편집</translation>
+        <translation>선택 영역 편집</translation>
     </message>
 </context>
 <context>
@@ -5908,7 +5908,7 @@
     <name>IslandDisplaysLook</name>
     <message>
         <source>{count, plural, one {Back on in # s} other {Back on in # s}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#초 후 다시 켜짐}}</translation>
     </message>
 </context>
 <context>
@@ -5935,11 +5935,11 @@
     </message>
     <message>
         <source>Turn Off {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 끄기</translation>
     </message>
     <message>
         <source>Turn On {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 켜기</translation>
     </message>
 </context>
 <context>
@@ -5962,7 +5962,7 @@
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>야간 조명</translation>
     </message>
 </context>
 <context>
@@ -6070,11 +6070,11 @@
     <name>IslandDownloadCellArea</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">파일 관리자에서 보기</translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">더 보기</translation>
+        <translation>더 보기</translation>
     </message>
 </context>
 <context>
@@ -6216,22 +6216,22 @@
     <name>IslandDownloadsWidget</name>
     <message>
         <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
-        <translation type="unfinished">클릭하여 열거나 어떤 앱으로든 끌어다 놓으세요. Ctrl+클릭하면 파일 관리자에서 보여 줍니다.</translation>
+        <translation>클릭하여 열거나 어떤 앱으로든 끌어다 놓으세요. Ctrl+클릭하면 파일 관리자에서 보여 줍니다.</translation>
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 도착하는 대로 확인하세요</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 없음</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsWidgetFile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">파일 관리자에서 보기</translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
 </context>
 <context>
@@ -6335,31 +6335,31 @@
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하여 검색</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 검색</translation>
     </message>
     <message>
         <source>The keys you type search for emoji. Esc clears the search, then gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하는 키로 이모지를 검색합니다. Esc를 누르면 검색을 지우고, 한 번 더 누르면 키보드를 돌려줍니다.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 프로그램이 키보드를 잡고 있습니다. 클릭하여 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Click, then type what you&apos;re looking for — in any language you use, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭한 다음 찾는 것을 입력하세요 — 사용하는 어떤 언어로든, 또는 영어로</translation>
     </message>
     <message>
         <source>Enter to insert · Shift+Enter to add more · Ctrl+C to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter로 넣기 · Shift+Enter로 더 추가 · Ctrl+C로 복사</translation>
     </message>
     <message>
         <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
-        <translation type="unfinished">클릭하여 넣기 · Shift+클릭하여 더 추가 · Alt+클릭하여 복사</translation>
+        <translation>클릭하여 넣기 · Shift+클릭하여 더 추가 · Alt+클릭하여 복사</translation>
     </message>
 </context>
 <context>
@@ -6435,15 +6435,15 @@
     </message>
     <message>
         <source>Do Not Disturb — hold to choose a Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>방해 금지 — 길게 누르면 집중 모드 선택</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source> is on — click to turn it off</source>
-        <translation type="unfinished"></translation>
+        <translation> 켜짐 — 클릭하여 끄기</translation>
     </message>
 </context>
 <context>
@@ -6477,15 +6477,15 @@
     <name>IslandFocusWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished">방해 금지</translation>
+        <translation>방해 금지</translation>
     </message>
     <message>
         <source>Turn off {}</source>
-        <translation type="unfinished">{} 끄기</translation>
+        <translation>{} 끄기</translation>
     </message>
 </context>
 <context>
@@ -6523,27 +6523,27 @@
     </message>
     <message>
         <source>Every widget is on Home</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 위젯이 홈에 있습니다</translation>
     </message>
     <message>
         <source>More Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>위젯 더 보기</translation>
     </message>
     <message>
         <source>Drag to reorder · − to remove · + to add</source>
-        <translation type="unfinished"></translation>
+        <translation>끌어서 순서 바꾸기 · −로 제거 · +로 추가</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished">끌어서 순서 바꾸기</translation>
+        <translation>끌어서 순서 바꾸기</translation>
     </message>
     <message>
         <source>Reset Home?</source>
-        <translation type="unfinished"></translation>
+        <translation>홈을 초기화할까요?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">초기화</translation>
+        <translation>초기화</translation>
     </message>
 </context>
 <context>
@@ -6576,66 +6576,66 @@
     </message>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished">{} 열기</translation>
+        <translation>{} 열기</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeSettings</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈</translation>
     </message>
     <message>
         <source>The widgets on the Island&apos;s Home page, in this order. Drag them to reorder, or click Edit Widgets at the end of the page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 홈 페이지의 위젯이 이 순서대로 표시됩니다. 끌어서 순서를 바꾸거나 아일랜드에서 페이지 끝의 ‘위젯 편집’을 클릭하세요.</translation>
     </message>
     <message>
         <source>Turn On…</source>
-        <translation type="unfinished"></translation>
+        <translation>켜기…</translation>
     </message>
     <message>
         <source>Switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼져 있습니다.</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished">기본값으로 재설정</translation>
+        <translation>기본값으로 재설정</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">다음 일정</translation>
+        <translation>다음 일정</translation>
     </message>
     <message>
         <source>The Up Next widget shows the meeting you&apos;re in, or the one you&apos;re heading into, from the calendars Korvane already watches.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘다음 일정’ 위젯은 Korvane이 이미 확인하는 캘린더에서 지금 참여 중인 회의나 곧 참여할 회의를 보여 줍니다.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">캘린더</translation>
+        <translation>캘린더</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">연결됨</translation>
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished">캘린더 연결</translation>
+        <translation>캘린더 연결</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">화면 잠금</translation>
+        <translation>잠금 화면</translation>
     </message>
     <message>
         <source>Anyone at your computer can see the lock screen, so widgets with private content, like Clipboard, Notifications, Downloads and Chat, never appear there, and neither do the tools you can only use on the desktop. Lock the computer with the padlock in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터 앞에 있는 누구나 잠금 화면을 볼 수 있으므로 클립보드, 알림, 다운로드, 채팅처럼 개인적인 내용이 담긴 위젯은 잠금 화면에 절대 나타나지 않으며, 데스크톱에서만 쓸 수 있는 도구도 마찬가지입니다. 아일랜드의 자물쇠로 컴퓨터를 잠그세요.</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 화면에 위젯 보기</translation>
     </message>
     <message>
         <source>Whenever this computer is locked, your Home widgets appear under the clock, in the same order, and work as they do on Home. What needs the desktop, like opening a page or joining a call, happens as soon as you unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터가 잠기면 홈 위젯이 같은 순서로 시계 아래에 나타나 홈에서처럼 작동합니다. 페이지를 열거나 통화에 참여하는 것처럼 데스크톱이 필요한 일은 잠금을 해제하는 즉시 이루어집니다.</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {미리 알림 #개}}</translation>
     </message>
 </context>
 <context>
@@ -6741,35 +6741,35 @@
     </message>
     <message>
         <source>Keep Awake — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>잠자기 방지 — 길게 누르면 시간 선택</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Showing you as active — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 상태로 표시하는 중 — 클릭하여 중지</translation>
     </message>
     <message>
         <source>Keeping this computer awake — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터가 잠자지 않도록 하는 중 — 클릭하여 중지</translation>
     </message>
     <message>
         <source>Until Stopped, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>중지할 때까지, 활성 상태로 표시</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">중지할 때까지</translation>
+        <translation>중지할 때까지</translation>
     </message>
     <message>
         <source> left, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation> 남음, 활성 상태로 표시</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> 남음</translation>
     </message>
 </context>
 <context>
@@ -6803,38 +6803,38 @@
     <name>IslandKeepAwakeSettings</name>
     <message>
         <source>While Keep Awake runs with Stay Active on, this computer doesn&apos;t lock itself either. Keep Awake itself is the cup in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘활성 상태 유지’를 켠 채로 잠자기 방지가 실행되는 동안에는 이 컴퓨터가 저절로 잠기지도 않습니다. 잠자기 방지는 아일랜드의 컵 아이콘입니다.</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">활성 상태 유지</translation>
+        <translation>활성 상태 유지</translation>
     </message>
     <message>
         <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
-        <translation type="unfinished">잠자기 방지가 켜져 있는 동안 Slack, Teams 등 다른 앱에서 활성 상태로 보입니다</translation>
+        <translation>잠자기 방지가 켜져 있는 동안 Slack, Teams 등 다른 앱에서 활성 상태로 보입니다</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished">잠자기 방지</translation>
+        <translation>잠자기 방지</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 상태로 표시하는 중</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">중지할 때까지</translation>
+        <translation>중지할 때까지</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">중지</translation>
+        <translation>중지</translation>
     </message>
 </context>
 <context>
@@ -6849,23 +6849,23 @@
     </message>
     <message>
         <source>Lock Keyboard — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠금 — 길게 누르면 시간 선택</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Keyboard locked — click to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠김 — 클릭하여 잠금 해제</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">잠금 해제할 때까지</translation>
+        <translation>잠금 해제할 때까지</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> 남음</translation>
     </message>
 </context>
 <context>
@@ -6905,86 +6905,86 @@
     <name>IslandKeyboardLockWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished">키보드 잠금</translation>
+        <translation>키보드 잠금</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">잠금 해제할 때까지</translation>
+        <translation>잠금 해제할 때까지</translation>
     </message>
     <message>
         <source>Unlock Keyboard</source>
-        <translation type="unfinished">키보드 잠금 해제</translation>
+        <translation>키보드 잠금 해제</translation>
     </message>
 </context>
 <context>
     <name>IslandLiveActivitiesSettings</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished">받아쓰기</translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Dictate is the first of the Island&apos;s tools — hold it for Quick Controls. The AI Assistant is in the top row, after Chat and Meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기는 아일랜드 도구 중 첫 번째이며, 길게 누르면 빠른 제어가 열립니다. AI 어시스턴트는 위쪽 줄에서 채팅과 회의 다음에 있습니다.</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 받아쓰기 보기</translation>
     </message>
     <message>
         <source>While you dictate, the Island shows that Korvane is listening — in the color of what you&apos;re doing — then working, then done. Point at it to stop or cancel. Without an Island or pill to show it on, the floating indicator is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰는 동안 아일랜드는 Korvane이 듣고 있음을 지금 하는 작업의 색으로 보여 준 다음, 처리 중과 완료를 차례로 보여 줍니다. 포인터를 올리면 중지하거나 취소할 수 있습니다. 표시할 아일랜드나 알약이 없으면 떠 있는 표시기를 씁니다.</translation>
     </message>
     <message>
         <source>Meetings and AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>회의와 AI 어시스턴트</translation>
     </message>
     <message>
         <source>The Meetings page, beside Chat, is where Meeting Notes lives: the day&apos;s meetings and every one before, with their notes, transcripts and setup. What it shows never appears in a screen share, and while the Island asks about a meeting or anything is being recorded, it keeps out of screen shares and recordings too, even when you&apos;ve let them see Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>채팅 옆의 회의 페이지에는 회의 노트가 있습니다. 오늘의 회의와 지난 모든 회의가 노트, 녹취록, 준비 내용과 함께 있습니다. 이 페이지의 내용은 화면 공유에 절대 나타나지 않으며, 아일랜드가 회의에 대해 묻거나 무언가를 녹음하는 동안에는 Korvane을 보도록 허용한 경우에도 화면 공유와 녹화에서 빠집니다.</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 회의까지 카운트다운</translation>
     </message>
     <message>
         <source>For the last five minutes before a meeting, the Island counts down to it. Point at it to join the call or record it.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 시작 전 마지막 5분 동안 아일랜드가 카운트다운을 보여 줍니다. 포인터를 올리면 통화에 참여하거나 녹음할 수 있습니다.</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에서 회의에 대해 묻기</translation>
     </message>
     <message>
         <source>Whether to record a meeting as it starts, and whether to stop once it has ended, is asked out of the Island — with the call&apos;s Join button — and the Island says when the notes are ready. Off, the questions use a window of their own and the notification list says the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 시작될 때 녹음할지, 끝난 뒤 멈출지를 아일랜드에서 통화의 ‘참여’ 버튼과 함께 묻고, 노트가 준비되면 아일랜드가 알려 줍니다. 끄면 질문은 별도의 창에 나타나고 나머지는 알림 목록으로 알려 줍니다.</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 AI 어시스턴트 보기</translation>
     </message>
     <message>
         <source>While the assistant listens, the Island shows it and for how long. Point at it to mute your side, open the assistant or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트가 듣는 동안 아일랜드가 그 사실과 경과 시간을 보여 줍니다. 포인터를 올리면 내 쪽을 음소거하거나, 어시스턴트를 열거나, 중지할 수 있습니다.</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>음량과 밝기</translation>
     </message>
     <message>
         <source>Brightness changes the display the pointer is on — the built-in one, other monitors over their cable where they allow it, and any other by dimming it. The keyboard backlight keeps the desktop&apos;s own pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>밝기는 포인터가 있는 디스플레이를 바꿉니다. 내장 디스플레이, 케이블로 조절을 허용하는 다른 모니터, 그 밖의 디스플레이는 화면을 어둡게 해서 조절합니다. 키보드 백라이트는 데스크톱 자체의 팝업을 그대로 씁니다.</translation>
     </message>
     <message>
         <source>Show Volume and Brightness on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 음량과 밝기 보기</translation>
     </message>
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
-        <translation type="unfinished"></translation>
+        <translation>음량 및 밝기 키를 누르면 데스크톱 팝업 대신 아일랜드에 수준이 표시됩니다. Alt+Shift와 함께 누르면 4분의 1단계씩 바뀝니다.</translation>
     </message>
 </context>
 <context>
@@ -7125,35 +7125,35 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished">녹음</translation>
+        <translation>녹음</translation>
     </message>
     <message>
         <source>Record the meeting into this session</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션에 회의 녹음</translation>
     </message>
     <message>
         <source>Continue Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 계속</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 녹취록이 끝난 곳에서 이어서 듣습니다. 새로 말한 내용이 녹취록에 추가됩니다.</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>내 목소리를 텍스트로 변환하지 않는 중 — 클릭하여 음소거 해제</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished">마이크 끔</translation>
+        <translation>마이크 끔</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>내 목소리를 텍스트로 변환하는 중 — 클릭하여 음소거</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished">마이크 켬</translation>
+        <translation>마이크 켬</translation>
     </message>
 </context>
 <context>
@@ -7178,42 +7178,42 @@
     <name>IslandMeetingDetails</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">제목 없는 회의</translation>
+        <translation>제목 없는 회의</translation>
     </message>
     <message>
         <source>Korvane will ask whether to record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 시작되면 Korvane이 녹음할지 묻습니다.</translation>
     </message>
     <message>
         <source>Korvane will record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 시작되면 Korvane이 녹음합니다.</translation>
     </message>
     <message>
         <source>Not recorded</source>
-        <translation type="unfinished">녹음 안 됨</translation>
+        <translation>녹음 안 됨</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음된 내용이 없습니다.</translation>
     </message>
     <message>
         <source>A recording from that time isn&apos;t linked to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 시간의 녹음이 이 회의에 연결되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingFollowUpBar</name>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>이 회의에 대해 질문…</translation>
     </message>
     <message>
         <source>Ask About This Answer</source>
-        <translation type="unfinished">이 답변에 대해 질문</translation>
+        <translation>이 답변에 대해 질문</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished">질문</translation>
+        <translation>질문</translation>
     </message>
 </context>
 <context>
@@ -7241,125 +7241,125 @@
     <name>IslandMeetingNotesTab</name>
     <message>
         <source>Edited {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 편집됨</translation>
     </message>
     <message>
         <source>Written by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>작성: {}</translation>
     </message>
     <message>
         <source>Copy these notes</source>
-        <translation type="unfinished"></translation>
+        <translation>이 노트 복사</translation>
     </message>
     <message>
         <source>Copy these minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>이 회의록 복사</translation>
     </message>
     <message>
         <source>Copy this transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>이 녹취록 복사</translation>
     </message>
     <message>
         <source>Copy these chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>이 챕터 복사</translation>
     </message>
     <message>
         <source>Previous notes</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 노트</translation>
     </message>
     <message>
         <source>Next notes</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 노트</translation>
     </message>
     <message>
         <source>Edit this by hand — fix a name, drop a line, add what the model missed</source>
-        <translation type="unfinished"></translation>
+        <translation>직접 편집 — 이름을 고치고, 줄을 지우고, 모델이 놓친 내용을 더하세요</translation>
     </message>
     <message>
         <source>Save as Markdown…</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown으로 저장…</translation>
     </message>
     <message>
         <source>The write-up appears here — made when you stop recording, or anytime with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>요약이 여기에 나타납니다. 녹음을 멈추면 만들어지며, 위의 버튼으로 언제든 만들 수도 있습니다.</translation>
     </message>
     <message>
         <source>Finishing an answer in another session…</source>
-        <translation type="unfinished">다른 세션의 답변을 마무리하는 중…</translation>
+        <translation>다른 세션의 답변을 마무리하는 중…</translation>
     </message>
     <message>
         <source>Markdown — exactly what Copy and Save produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown — ‘복사’와 ‘저장’이 만드는 내용 그대로</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished">되돌리기</translation>
+        <translation>되돌리기</translation>
     </message>
     <message>
         <source>Put the model&apos;s own version back, discarding your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>내 변경 사항을 버리고 모델이 쓴 버전으로 되돌리기</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">완료</translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">저장</translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Couldn&apos;t save “{}”: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”을(를) 저장하지 못했습니다: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingOutputChooser</name>
     <message>
         <source>{request} — read in {count, plural, one {# pass} other {# passes}}, because it&apos;s longer than this model&apos;s context. A model with a larger window does it in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>{request} — 이 모델의 컨텍스트보다 길어서 {count, plural, other {#번}}에 나누어 읽었습니다. 창이 더 큰 모델은 한 번에 처리합니다.</translation>
     </message>
     <message>
         <source>Write Up the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>회의 요약 작성</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">닫기</translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished">노트 형식</translation>
+        <translation>노트 형식</translation>
     </message>
     <message>
         <source>{count, plural, one {# pass} other {# passes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#번}}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingPrompt</name>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 녹음</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뛰기</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">설정</translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">중지</translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 녹음</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished">참여</translation>
+        <translation>참여</translation>
     </message>
 </context>
 <context>
@@ -7393,15 +7393,15 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">이름 변경</translation>
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">제목 없는 회의</translation>
+        <translation>제목 없는 회의</translation>
     </message>
     <message>
         <source>Guests: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>게스트: {}</translation>
     </message>
 </context>
 <context>
@@ -7535,42 +7535,42 @@
     </message>
     <message>
         <source>{} of {}</source>
-        <translation type="unfinished">{} / {}</translation>
+        <translation>{} / {}</translation>
     </message>
     <message>
         <source>Some of the invitation has no name in the calendar. The notes are told the list is incomplete, so they won&apos;t hand an action item to someone just because they&apos;re named here.</source>
-        <translation type="unfinished"></translation>
+        <translation>초대 목록 중 일부는 캘린더에 이름이 없습니다. 노트에 목록이 불완전하다는 사실을 알려 주므로, 여기에 이름이 있다는 이유만으로 실행 항목을 맡기지는 않습니다.</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. These names are what lets an action item say who owns it — the notes use one only when the meeting actually names that person.</source>
-        <translation type="unfinished"></translation>
+        <translation>나를 제외한 모든 사람이 하나의 채널로 녹음되므로 녹취록에서 목소리를 구별할 수 없습니다. 이 이름들이 있어야 실행 항목에 담당자를 적을 수 있으며, 노트는 회의에서 실제로 그 사람을 언급할 때만 이름을 씁니다.</translation>
     </message>
     <message>
         <source>My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>내 기본값</translation>
     </message>
     <message>
         <source>This Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>이 회의</translation>
     </message>
     <message>
         <source>This session hasn&apos;t been set up yet, so it follows your defaults. Changing anything here makes the setup its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션은 아직 준비되지 않아 기본값을 따릅니다. 여기에서 무엇이든 바꾸면 이 세션만의 준비 내용이 됩니다.</translation>
     </message>
     <message>
         <source>This setup belongs to this session alone. Your defaults for new meetings are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 준비 내용은 이 세션에만 적용됩니다. 새 회의의 기본값은 바뀌지 않습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSoon</name>
     <message>
         <source>in {}</source>
-        <translation type="unfinished">{} 후</translation>
+        <translation>{} 후</translation>
     </message>
     <message>
         <source>started</source>
-        <translation type="unfinished"></translation>
+        <translation>시작됨</translation>
     </message>
 </context>
 <context>
@@ -7611,27 +7611,27 @@
     <name>IslandMeetingTranscriptTab</name>
     <message>
         <source>Listening to everyone but you — turn on Mic to include what you say in the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>나를 제외한 모두의 말을 듣는 중 — 내가 말한 내용도 노트에 넣으려면 ‘마이크’를 켜세요.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting. Your own voice is off until you turn on Mic.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의를 녹음하려면 듣기를 시작하세요. ‘마이크’를 켜기 전까지 내 목소리는 꺼져 있습니다.</translation>
     </message>
     <message>
         <source>Listening… the meeting will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중… 회의 내용이 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting here.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 회의를 녹음하려면 듣기를 시작하세요.</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트가 창 속의 작업을 볼 수 있도록 앞에 있는 창 캡처</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트가 화면의 작업을 볼 수 있도록 화면 캡처</translation>
     </message>
 </context>
 <context>
@@ -7684,7 +7684,7 @@
     </message>
     <message>
         <source>{count, plural, one {# recording} other {# recordings}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {녹음 #개}}</translation>
     </message>
 </context>
 <context>
@@ -7944,38 +7944,38 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록</translation>
     </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 중인 곡 보기</translation>
     </message>
     <message>
         <source>While music plays, a small strip around the Island shows the song. Point at it or click it for the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>음악이 재생되는 동안 아일랜드 둘레의 작은 띠에 노래가 표시됩니다. 포인터를 올리거나 클릭하면 자세한 내용을 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인에서 앨범 표지 찾기</translation>
     </message>
     <message>
         <source>For songs whose player sends no cover, the cover is looked up on {}, which sees the song&apos;s title and artist. Only while “Show What&apos;s Playing” is on; songs with a cover of their own show it either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>플레이어가 표지를 보내지 않는 노래는 {}에서 표지를 찾으며, 이때 노래 제목과 아티스트가 전달됩니다. ‘재생 중인 곡 보기’가 켜져 있을 때만 동작하며, 자체 표지가 있는 노래는 어느 쪽이든 그 표지를 보여 줍니다.</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화된 가사</translation>
     </message>
     <message>
         <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking — nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>가사는 무료 가사 웹사이트인 {}에서 찾습니다. 이 사이트에는 노래 제목, 아티스트, 앨범, 길이와 요청하는 Korvane의 버전만 전달됩니다.</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 접근</translation>
     </message>
 </context>
 <context>
@@ -8025,103 +8025,103 @@
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">충전 중</translation>
+        <translation>충전 중</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished">충전 안 함</translation>
+        <translation>충전 안 함</translation>
     </message>
     <message>
         <source>Connected to power</source>
-        <translation type="unfinished"></translation>
+        <translation>전원에 연결됨</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished">배터리 사용 중</translation>
+        <translation>배터리 사용 중</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">충전 완료</translation>
+        <translation>충전 완료</translation>
     </message>
     <message>
         <source>You can unplug the adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>어댑터를 빼도 됩니다</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">배터리 부족</translation>
+        <translation>배터리 부족</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>꺼내기</translation>
     </message>
     <message>
         <source>Safe to Disconnect</source>
-        <translation type="unfinished">안전하게 분리할 수 있음</translation>
+        <translation>안전하게 분리할 수 있음</translation>
     </message>
     <message>
         <source>Couldn&apos;t Eject</source>
-        <translation type="unfinished">꺼내지 못함</translation>
+        <translation>꺼내지 못함</translation>
     </message>
     <message>
         <source>{} is still in use</source>
-        <translation type="unfinished"></translation>
+        <translation>{}이(가) 아직 사용 중입니다</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">열기</translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished">다운로드됨</translation>
+        <translation>다운로드됨</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>보기</translation>
     </message>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished">Caps Lock 켬</translation>
+        <translation>Caps Lock 켬</translation>
     </message>
     <message>
         <source>Caps Lock Off</source>
-        <translation type="unfinished">Caps Lock 끔</translation>
+        <translation>Caps Lock 끔</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished">마이크 음소거됨</translation>
+        <translation>마이크 음소거됨</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished">마이크 켬</translation>
+        <translation>마이크 켬</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">연결됨</translation>
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished">켜기</translation>
+        <translation>켜기</translation>
     </message>
     <message>
         <source>Keep Off</source>
-        <translation type="unfinished">끈 상태 유지</translation>
+        <translation>끈 상태 유지</translation>
     </message>
     <message>
         <source>Calculating…</source>
-        <translation type="unfinished">계산 중…</translation>
+        <translation>계산 중…</translation>
     </message>
     <message>
         <source>{} until full</source>
-        <translation type="unfinished">완충까지 {}</translation>
+        <translation>완충까지 {}</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">{} 남음</translation>
+        <translation>{} 남음</translation>
     </message>
     <message>
         <source>{} · Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · 연결됨</translation>
     </message>
 </context>
 <context>
@@ -8171,62 +8171,62 @@
     </message>
     <message>
         <source>Unread: {}</source>
-        <translation type="unfinished">읽지 않음: {}</translation>
+        <translation>읽지 않음: {}</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">전체</translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>읽지 않음</translation>
     </message>
     <message>
         <source>Mark as Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>읽지 않음으로 표시</translation>
     </message>
     <message>
         <source>Mark as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>읽음으로 표시</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsSettings</name>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>구석에 남는 앱</translation>
     </message>
     <message>
         <source>Your desktop&apos;s do-not-disturb setting still decides what you see. Alerts that wait for an answer stay in the corner, and so does anything that arrives while you dictate or while the Island is open. Notifications are never written to disk, and the Island keeps them out of screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>무엇을 볼지는 여전히 데스크톱의 방해 금지 설정이 정합니다. 응답을 기다리는 알림은 구석에 남고, 받아쓰는 동안이나 아일랜드가 열려 있는 동안 도착한 알림도 마찬가지입니다. 알림은 디스크에 절대 저장되지 않으며, 아일랜드는 화면 공유에 알림을 보이지 않습니다.</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 알림 보기</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island. Your desktop draws its own banners inside its shell, where Korvane can&apos;t move them, so they still show in the corner too. Click one on the Island to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱의 배너가 아일랜드에서 내려옵니다. 데스크톱은 자체 셸 안에 배너를 그리고 Korvane은 이를 옮길 수 없으므로, 구석에도 여전히 배너가 나타납니다. 아일랜드의 배너를 클릭하면 열리고, 포인터를 올리면 그대로 머뭅니다.</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island instead of the corner of the screen. Click one to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>앱의 배너가 화면 구석 대신 아일랜드에서 내려옵니다. 배너를 클릭하면 열리고, 포인터를 올리면 그대로 머뭅니다.</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 목록 보관</translation>
     </message>
     <message>
         <source>The bell right of the Island&apos;s middle opens every notification since Korvane started, newest first, with the ones you haven&apos;t read marked, so none is lost when several arrive at once. Kept only in memory: quitting Korvane empties the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 가운데 오른쪽의 종 아이콘을 누르면 Korvane이 시작된 뒤의 모든 알림을 최신순으로, 읽지 않은 알림을 표시해 보여 주므로 여러 알림이 한꺼번에 와도 놓치지 않습니다. 메모리에만 보관되며, Korvane을 종료하면 목록이 비워집니다.</translation>
     </message>
     <message>
         <source>Notifications from these apps keep the desktop&apos;s own banner, in the corner of the screen — for an app you often reply to from its banner, say.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱의 알림은 화면 구석에 데스크톱 자체의 배너로 나타납니다. 예를 들어 배너에서 자주 답장하는 앱에 쓰세요.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 추가…</translation>
     </message>
 </context>
 <context>
@@ -8240,7 +8240,7 @@
     <name>IslandNowPlayingCard</name>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished">사운드 믹서</translation>
+        <translation>사운드 믹서</translation>
     </message>
 </context>
 <context>
@@ -8277,35 +8277,35 @@
     <name>IslandPlaylistPicker</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Couldn&apos;t play</source>
-        <translation type="unfinished"></translation>
+        <translation>재생하지 못했습니다</translation>
     </message>
     <message>
         <source>Reading your playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록을 읽는 중…</translation>
     </message>
     <message>
         <source>Couldn&apos;t read your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록을 읽지 못했습니다.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in your music player first.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 재생 목록이 없습니다. 먼저 음악 플레이어에서 만드세요.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in {} first.</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 재생 목록이 없습니다. 먼저 {}에서 만드세요.</translation>
     </message>
     <message>
         <source>Playing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 재생 중</translation>
     </message>
 </context>
 <context>
@@ -8628,11 +8628,11 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {미리 알림 #개}}</translation>
     </message>
     <message>
         <source>{count, plural, one {and # more…} other {and # more…}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {외 #개…}}</translation>
     </message>
 </context>
 <context>
@@ -8647,7 +8647,7 @@
     </message>
     <message>
         <source>New Reminder — try “Call Ann tomorrow at 5”</source>
-        <translation type="unfinished"></translation>
+        <translation>새 미리 알림 — “내일 5시에 Ann에게 전화하기”처럼 입력해 보세요</translation>
     </message>
 </context>
 <context>
@@ -8761,7 +8761,7 @@
     </message>
     <message>
         <source>{count, plural, one {Nothing completed in the last day} other {Nothing completed in the last # days}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {최근 #일 동안 완료한 항목 없음}}</translation>
     </message>
 </context>
 <context>
@@ -8775,91 +8775,91 @@
     <name>IslandRemindersSettings</name>
     <message>
         <source>Korvane keeps your reminders on this computer, one file each, in folders that calendar programs and phones can sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 미리 알림을 이 컴퓨터에 하나씩 별도 파일로, 캘린더 프로그램과 휴대전화가 동기화할 수 있는 폴더에 보관합니다.</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 접근</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>허용됨</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished">미리 알림에 연결</translation>
+        <translation>미리 알림에 연결</translation>
     </message>
     <message>
         <source>The reminders folder can&apos;t be read or written. Check that it belongs to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 폴더를 읽거나 쓸 수 없습니다. 폴더의 소유자가 본인인지 확인하세요.</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>목록</translation>
     </message>
     <message>
         <source>A list switched off stays in Reminders, but the Island leaves it out: its page, its widget and the reminders it says when they&apos;re due.</source>
-        <translation type="unfinished"></translation>
+        <translation>끈 목록은 미리 알림에 그대로 남지만 아일랜드에서는 빠집니다. 그 목록의 페이지, 위젯, 기한이 된 미리 알림의 알림도 나타나지 않습니다.</translation>
     </message>
     <message>
         <source>The Default List</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 목록</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>새 미리 알림 저장 위치</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 기한이 되면</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 보기</translation>
     </message>
     <message>
         <source>With Done and Snooze a click away.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘완료’와 ‘다시 알림’을 클릭 한 번으로 쓸 수 있습니다.</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 재생</translation>
     </message>
     <message>
         <source>A short chime as the reminder drops out of the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림이 아일랜드에서 내려올 때 짧은 알림음을 울립니다.</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성으로 추가</translation>
     </message>
     <message>
         <source>Press the key, say what to remember and when, and press it again — or hold it while you speak. It works in every language Korvane speaks, and the Island shows what it understood, with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 누르고 기억할 내용과 시간을 말한 뒤 다시 누르거나, 말하는 동안 길게 누르세요. Korvane이 지원하는 모든 언어에서 작동하며, 아일랜드가 이해한 내용을 ‘실행 취소’와 함께 보여 줍니다.</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">미리 알림 추가</translation>
+        <translation>미리 알림 추가</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Call Mia tomorrow at 5</source>
-        <translation type="unfinished"></translation>
+        <translation>내일 5시에 Mia에게 전화하기</translation>
     </message>
     <message>
         <source>In 20 minutes take the laundry out</source>
-        <translation type="unfinished"></translation>
+        <translation>20분 뒤에 빨래 꺼내기</translation>
     </message>
     <message>
         <source>Every Monday at 9 send the report</source>
-        <translation type="unfinished"></translation>
+        <translation>매주 월요일 9시에 보고서 보내기</translation>
     </message>
     <message>
         <source>Pay the rent on Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>금요일에 월세 내기</translation>
     </message>
 </context>
 <context>
@@ -8910,174 +8910,174 @@
     <name>IslandReport</name>
     <message>
         <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation type="unfinished">복사됨 — 붙여넣으려면 Korvane에 손쉬운 사용 권한이 필요합니다</translation>
+        <translation>복사됨 — 붙여넣으려면 Korvane에 손쉬운 사용 권한이 필요합니다</translation>
     </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>연 항목 없음: 설치된 파일 관리자가 없습니다</translation>
     </message>
     <message>
         <source>The file manager couldn&apos;t open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 관리자가 폴더를 열지 못했습니다</translation>
     </message>
     <message>
         <source>Saved to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 저장됨</translation>
     </message>
     <message>
         <source>Korvane isn&apos;t allowed to save to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에 {}에 저장할 권한이 없습니다</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished">복사됨</translation>
+        <translation>복사됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷을 저장하지 못했습니다</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished">텍스트 복사됨</translation>
+        <translation>텍스트 복사됨</translation>
     </message>
     <message>
         <source>No text found in this picture</source>
-        <translation type="unfinished">이 그림에서 텍스트를 찾지 못했습니다</translation>
+        <translation>이 그림에서 텍스트를 찾지 못했습니다</translation>
     </message>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
-        <translation type="unfinished">이 스크린샷은 더 이상 사용할 수 없습니다</translation>
+        <translation>이 스크린샷은 더 이상 사용할 수 없습니다</translation>
     </message>
     <message>
         <source>Saved to {} instead of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 저장됨({} 대신)</translation>
     </message>
     <message>
         <source>GIF saved beside the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 파일 옆에 GIF를 저장했습니다</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>This recording can&apos;t be found any more</source>
-        <translation type="unfinished"></translation>
+        <translation>이 녹화 파일을 더 이상 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>Recording discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화를 버렸습니다</translation>
     </message>
     <message>
         <source>Nothing to copy yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 복사할 항목 없음</translation>
     </message>
     <message>
         <source>No number on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 숫자가 없습니다</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드의 숫자가 너무 깁니다</translation>
     </message>
     <message>
         <source>Couldn&apos;t find {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}을(를) 찾지 못했습니다</translation>
     </message>
     <message>
         <source>Couldn&apos;t open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}을(를) 열지 못했습니다</translation>
     </message>
     <message>
         <source>{} is on</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 켜짐</translation>
     </message>
     <message>
         <source>Set up {} in system settings first</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 시스템 설정에서 {}을(를) 설정하세요</translation>
     </message>
     <message>
         <source>There&apos;s no {} Focus on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에는 {} 집중 모드가 없습니다</translation>
     </message>
     <message>
         <source>Focus is off</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 모드 꺼짐</translation>
     </message>
     <message>
         <source>Couldn&apos;t change Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>집중 모드를 바꾸지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">화면 녹화</translation>
+        <translation>화면 녹화</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>허용됨</translation>
     </message>
     <message>
         <source>This display can&apos;t be captured. Korvane captures X11 sessions; start one to take screenshots and recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 디스플레이는 캡처할 수 없습니다. Korvane은 X11 세션을 캡처하므로, 스크린샷과 녹화를 하려면 X11 세션을 시작하세요.</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">선택</translation>
+        <translation>선택</translation>
     </message>
     <message>
         <source>While a recording runs, the Island shows a red dot and the time: point at it to pause, stop or discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화하는 동안 아일랜드에 빨간 점과 시간이 표시됩니다. 포인터를 올리면 일시 정지, 중지, 버리기를 할 수 있습니다.</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 녹음</translation>
     </message>
     <message>
         <source>Your voice over the recording — the microphone dictation uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 위에 입힐 내 목소리 — 받아쓰기에 쓰는 마이크입니다.</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 오디오 녹음</translation>
     </message>
     <message>
         <source>What this computer is playing. Korvane&apos;s own sounds are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 재생되는 소리입니다. Korvane 자체의 소리는 빠집니다.</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">클릭 표시</translation>
+        <translation>클릭 표시</translation>
     </message>
     <message>
         <source>A ring where each click lands — for tutorials and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭한 곳마다 고리를 표시합니다 — 튜토리얼과 버그 신고에 유용합니다.</translation>
     </message>
     <message>
         <source>Count Down Before Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>녹화 전 카운트다운</translation>
     </message>
     <message>
         <source>Three seconds to get ready, counted down on the screen and on the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>준비할 수 있도록 화면과 아일랜드에서 3초를 셉니다.</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임 속도</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">폴더</translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">선택…</translation>
+        <translation>선택…</translation>
     </message>
 </context>
 <context>
@@ -9126,71 +9126,71 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>저장 위치: </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">복사</translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">파일 관리자에서 보기</translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">저장</translation>
+        <translation>저장</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation type="unfinished">마크업</translation>
+        <translation>마크업</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면에 고정</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished">텍스트 복사</translation>
+        <translation>텍스트 복사</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished">다른 이름으로 저장…</translation>
+        <translation>다른 이름으로 저장…</translation>
     </message>
     <message>
         <source>Delete — the saved file goes to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제 — 저장된 파일은 휴지통으로 갑니다</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">삭제</translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 찾지 못함</translation>
     </message>
     <message>
         <source>Nothing readable in that part of the screen. Try a larger selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면의 그 부분에는 읽을 수 있는 내용이 없습니다. 더 넓게 선택해 보세요.</translation>
     </message>
     <message>
         <source>Couldn&apos;t Take the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷을 찍지 못했습니다</translation>
     </message>
     <message>
         <source>Something went wrong while capturing the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면을 캡처하는 중 문제가 발생했습니다.</translation>
     </message>
     <message>
         <source>Korvane Needs Screen Recording</source>
-        <translation type="unfinished">Korvane에 화면 녹화 권한이 필요합니다</translation>
+        <translation>Korvane에 화면 녹화 권한이 필요합니다</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read the screen. Korvane takes screenshots in an X11 session: log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션은 프로그램이 화면을 읽지 못하게 합니다. Korvane은 X11 세션에서 스크린샷을 찍으니 X11 세션으로 로그인한 뒤 다시 시도하세요.</translation>
     </message>
 </context>
 <context>
@@ -9268,118 +9268,118 @@
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished">클립보드</translation>
+        <translation>클립보드</translation>
     </message>
     <message>
         <source>Screenshots are copied to the clipboard — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷을 클립보드에 복사하는 중 — 클릭하여 중지</translation>
     </message>
     <message>
         <source>Copy every screenshot to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 스크린샷을 클립보드에 복사</translation>
     </message>
     <message>
         <source>Screenshots are saved to {} — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷을 {}에 저장하는 중 — 클릭하여 중지</translation>
     </message>
     <message>
         <source>Save every screenshot to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 스크린샷을 {}에 저장</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 스크린샷 없음</translation>
     </message>
     <message>
         <source>The ones you take land here, ready to drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>찍은 스크린샷이 여기에 모이며, 어떤 앱으로든 끌어다 놓을 수 있습니다.</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 스크린샷 꺼짐</translation>
     </message>
     <message>
         <source>Click to paste, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 붙여넣거나 어떤 앱으로든 끌어다 놓으세요</translation>
     </message>
     <message>
         <source>Click to copy, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 복사하거나 어떤 앱으로든 끌어다 놓으세요</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotsSettings</name>
     <message>
         <source>Until you change them, these follow your desktop&apos;s screenshot settings. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>직접 바꾸기 전까지는 데스크톱의 스크린샷 설정을 따릅니다. 키보드 단축키는 설정 ▸ 단축키에 있습니다.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드에 복사</translation>
     </message>
     <message>
         <source>Every screenshot is ready to paste the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>찍는 순간 모든 스크린샷을 붙여넣을 수 있습니다.</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더에 저장</translation>
     </message>
     <message>
         <source>Also keep every screenshot as a file, named by the moment it was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 스크린샷을 찍은 시각으로 이름 붙인 파일로도 보관합니다.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">폴더</translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">선택…</translation>
+        <translation>선택…</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Show Each Screenshot on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 스크린샷마다 보기</translation>
     </message>
     <message>
         <source>A card with the picture drops out of the Island for a few seconds — drag it into any app, pin it, or mark it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>그림이 담긴 카드가 몇 초 동안 아일랜드에서 내려옵니다. 어떤 앱으로든 끌어다 놓거나, 고정하거나, 마크업하세요.</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>창 그림자 포함</translation>
     </message>
     <message>
         <source>When you capture a single window.</source>
-        <translation type="unfinished"></translation>
+        <translation>창 하나만 캡처할 때 적용됩니다.</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">최근 스크린샷 보관</translation>
+        <translation>최근 스크린샷 보관</translation>
     </message>
     <message>
         <source>{count, plural, one {The last one stays} other {The last # stay}} on this computer, on the Screenshots page in the Island, to drag or copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {최근 #개가}} 이 컴퓨터의 아일랜드 스크린샷 페이지에 남아 있어 다시 끌어다 놓거나 복사할 수 있습니다.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots…</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 스크린샷 지우기…</translation>
     </message>
     <message>
         <source>Clear the recent screenshots?</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 스크린샷을 지울까요?</translation>
     </message>
     <message>
         <source>They&apos;re removed from the Screenshots page. Screenshots saved in a folder stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>스크린샷 페이지에서 제거됩니다. 폴더에 저장된 스크린샷은 그대로 남습니다.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots</source>
-        <translation type="unfinished">최근 스크린샷 지우기</translation>
+        <translation>최근 스크린샷 지우기</translation>
     </message>
 </context>
 <context>
@@ -9468,133 +9468,133 @@
     <name>IslandSettingsPageValue</name>
     <message>
         <source>On</source>
-        <translation type="unfinished">켬</translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Needs Access</source>
-        <translation type="unfinished">접근 권한 필요</translation>
+        <translation>접근 권한 필요</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished">연결 안 됨</translation>
+        <translation>연결 안 됨</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">허용 안 됨</translation>
+        <translation>허용 안 됨</translation>
     </message>
     <message>
         <source>{count, plural, one {# widget} other {# widgets}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {위젯 #개}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# app} other {# apps}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {앱 #개}}</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsPermission</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>허용됨</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">손쉬운 사용</translation>
+        <translation>손쉬운 사용</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Korvane can&apos;t watch the keyboard yet. It needs an X11 session with the XTest and XInput extensions, and no other program holding its shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 아직 키보드를 확인할 수 없습니다. XTest 및 XInput 확장이 있는 X11 세션이 필요하며, 다른 프로그램이 단축키를 잡고 있지 않아야 합니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsView</name>
     <message>
         <source>Everyday tools at the top of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 위쪽에 두는 일상 도구</translation>
     </message>
     <message>
         <source>Everyday tools at the bottom of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 아래쪽에 두는 일상 도구</translation>
     </message>
     <message>
         <source>Everyday tools, wherever you put them</source>
-        <translation type="unfinished"></translation>
+        <translation>원하는 곳에 두는 일상 도구</translation>
     </message>
     <message>
         <source>Island grows out of the top edge of the screen. Pill floats just below the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드는 화면 위쪽 가장자리에서 자라납니다. 알약은 화면 위쪽 바로 아래에 떠 있습니다.</translation>
     </message>
     <message>
         <source>Island grows out of the bottom edge of the screen, or out of the top of the panel when a panel runs along the bottom. Pill floats a little higher. To open it, rest the pointer on the middle of the bottom edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드는 화면 아래쪽 가장자리에서, 또는 아래쪽에 패널이 있으면 패널 위쪽에서 자라납니다. 알약은 조금 더 위에 떠 있습니다. 열려면 아래쪽 가장자리 가운데에 포인터를 올려 두세요.</translation>
     </message>
     <message>
         <source>Drag the Island by its top to anywhere on the screen, and it stays where you leave it. It opens only when you ask — with its shortcut, {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 위쪽을 잡고 화면 어디로든 끌어다 놓으면 그 자리에 머뭅니다. 요청할 때만 열립니다 — 단축키 {}을(를) 누르세요.</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">아일랜드</translation>
+        <translation>아일랜드</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished">아일랜드 열기</translation>
+        <translation>아일랜드 열기</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>동작</translation>
     </message>
     <message>
         <source>Hover to Open</source>
-        <translation type="unfinished">포인터를 올리면 열기</translation>
+        <translation>포인터를 올리면 열기</translation>
     </message>
     <message>
         <source>When this is off, click the Island to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 옵션을 끄면 아일랜드를 클릭해서 엽니다.</translation>
     </message>
     <message>
         <source>Auto-Collapse</source>
-        <translation type="unfinished">자동으로 접기</translation>
+        <translation>자동으로 접기</translation>
     </message>
     <message>
         <source>Closes the Island as soon as the pointer leaves it. When this is off, click anywhere else to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>포인터가 벗어나는 즉시 아일랜드를 닫습니다. 이 옵션을 끄면 다른 곳을 클릭해서 닫습니다.</translation>
     </message>
     <message>
         <source>Show Over Full-Screen Apps</source>
-        <translation type="unfinished">전체 화면 앱 위에 표시</translation>
+        <translation>전체 화면 앱 위에 표시</translation>
     </message>
     <message>
         <source>When this is off, the Island stays out of the way of full-screen videos, games and presentations.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 옵션을 끄면 아일랜드가 전체 화면 동영상, 게임, 프레젠테이션을 가리지 않습니다.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished">모양</translation>
+        <translation>모양</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">위치</translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">모양</translation>
+        <translation>모양</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">도구</translation>
+        <translation>도구</translation>
     </message>
 </context>
 <context>
@@ -9613,11 +9613,11 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>위로 이동</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>아래로 이동</translation>
     </message>
 </context>
 <context>
@@ -9725,27 +9725,27 @@
     </message>
     <message>
         <source>Stopwatch — click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>스톱워치 — 클릭하여 시작</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Stopwatch paused — click to continue, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>스톱워치 일시 정지됨 — 클릭하여 계속, 길게 눌러 초기화</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨, {}</translation>
     </message>
     <message>
         <source>Stopwatch running — click to pause, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>스톱워치 작동 중 — 클릭하여 일시 정지, 길게 눌러 초기화</translation>
     </message>
     <message>
         <source>Running, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>작동 중, {}</translation>
     </message>
 </context>
 <context>
@@ -9759,35 +9759,35 @@
     <name>IslandStopwatchWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">시작</translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">일시 정지됨</translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">다시 시작</translation>
+        <translation>재개</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">초기화</translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨, </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">일시 정지</translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Running, </source>
-        <translation type="unfinished"></translation>
+        <translation>작동 중, </translation>
     </message>
 </context>
 <context>
@@ -9922,67 +9922,67 @@
     <name>IslandTimer</name>
     <message>
         <source>Timer — click to start {}, hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머 — 클릭하여 {} 시작, 길게 눌러 시간 선택</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">{} 남음</translation>
+        <translation>{} 남음</translation>
     </message>
     <message>
         <source>Timer running — click to pause, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머 작동 중 — 클릭하여 일시 정지, 길게 눌러 다른 시간 선택</translation>
     </message>
     <message>
         <source>Ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에 종료</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">일시 정지</translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Timer paused — click to continue, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>타이머 일시 정지됨 — 클릭하여 계속, 길게 눌러 다른 시간 선택</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨, {}</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">일시 정지됨</translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">다시 시작</translation>
+        <translation>재개</translation>
     </message>
     <message>
         <source>Time&apos;s Up — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 종료 — 클릭하여 중지</translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">시간 종료</translation>
+        <translation>시간 종료</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">중지</translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished">다시 시작</translation>
+        <translation>다시 시작</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 타이머가 {}에 끝났습니다</translation>
     </message>
 </context>
 <context>
@@ -10070,43 +10070,43 @@
     <name>IslandTimerWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">시작</translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Ends at </source>
-        <translation type="unfinished"></translation>
+        <translation>종료 시각 </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">일시 정지</translation>
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> 남음</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">일시 정지됨</translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">다시 시작</translation>
+        <translation>재개</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨, </translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">시간 종료</translation>
+        <translation>시간 종료</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">중지</translation>
+        <translation>중지</translation>
     </message>
 </context>
 <context>
@@ -10191,55 +10191,55 @@
     </message>
     <message>
         <source>This computer can sleep again</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터가 다시 잠자기 상태로 들어갈 수 있습니다</translation>
     </message>
     <message>
         <source>Couldn&apos;t keep this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터가 잠자지 않도록 하지 못했습니다</translation>
     </message>
     <message>
         <source>Korvane needs Accessibility to show you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 상태로 표시하려면 Korvane에 손쉬운 사용 권한이 필요합니다</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 상태로 표시하는 중</translation>
     </message>
     <message>
         <source>Keeping this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터가 잠자지 않도록 하는 중</translation>
     </message>
     <message>
         <source>Showing you as active for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 동안 활성 상태로 표시</translation>
     </message>
     <message>
         <source>Keeping this computer awake for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 동안 이 컴퓨터가 잠자지 않도록 유지</translation>
     </message>
     <message>
         <source>Keyboard unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠금 해제됨</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the keyboard: another program is holding it</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드를 잠그지 못했습니다: 다른 프로그램이 키보드를 잡고 있습니다</translation>
     </message>
     <message>
         <source>Keyboard locked — hold Esc to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>키보드 잠김 — 잠금을 해제하려면 Esc를 길게 누르세요</translation>
     </message>
     <message>
         <source>Keyboard locked for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 동안 키보드 잠김</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터를 잠그지 못했습니다</translation>
     </message>
     <message>
         <source>Timer set for {} — ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 타이머 설정됨 — {}에 종료</translation>
     </message>
 </context>
 <context>
@@ -10277,7 +10277,7 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 목록</translation>
     </message>
 </context>
 <context>
@@ -10307,31 +10307,31 @@
     </message>
     <message>
         <source>Tomorrow · {}</source>
-        <translation type="unfinished">내일 · {}</translation>
+        <translation>내일 · {}</translation>
     </message>
     <message>
         <source>{count, plural, one {in # min} other {in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#분 후}}</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}. Keep your calendars there with a sync tool such as vdirsyncer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}에서 캘린더 폴더를 찾지 못했습니다. vdirsyncer 같은 동기화 도구로 캘린더를 그곳에 두고 다시 연결하세요.</translation>
     </message>
     <message>
         <source>Calendar access is turned off for Korvane.</source>
-        <translation type="unfinished">Korvane의 캘린더 접근이 꺼져 있습니다.</translation>
+        <translation>Korvane의 캘린더 접근이 꺼져 있습니다.</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">제목 없는 회의</translation>
+        <translation>제목 없는 회의</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished">지금</translation>
+        <translation>지금</translation>
     </message>
     <message>
         <source>{count, plural, one {+# later today} other {+# later today}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {오늘 +#개 더}}</translation>
     </message>
 </context>
 <context>
@@ -10345,63 +10345,63 @@
     <name>IslandVoiceWidgets</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">자동</translation>
+        <translation>자동</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 시작</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>듣는 중 — 클릭하여 중지</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished">모든 앱에 아무 소리도 들리지 않음</translation>
+        <translation>모든 앱에 아무 소리도 들리지 않음</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished">음소거 해제</translation>
+        <translation>음소거 해제</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished">음소거됨</translation>
+        <translation>음소거됨</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">시스템 기본값</translation>
+        <translation>시스템 기본값</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished">음소거</translation>
+        <translation>음소거</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">켬</translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣지 않는 중</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>듣기 시작</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">어시스트</translation>
+        <translation>어시스트</translation>
     </message>
     <message>
         <source>Stop </source>
-        <translation type="unfinished"></translation>
+        <translation>중지: </translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">듣는 중</translation>
+        <translation>듣는 중</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Korvane에게 질문</translation>
+        <translation>Korvane에게 질문</translation>
     </message>
 </context>
 <context>
@@ -10505,67 +10505,67 @@
     <name>IslandWallpaperSettings</name>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">아일랜드에 추가</translation>
+        <translation>아일랜드에 추가</translation>
     </message>
     <message>
         <source>Choose pictures for your wallpaper, or folders of them.</source>
-        <translation type="unfinished">배경화면으로 쓸 그림이나 그림이 든 폴더를 고르세요.</translation>
+        <translation>배경화면으로 쓸 그림이나 그림이 든 폴더를 고르세요.</translation>
     </message>
     <message>
         <source>Choose the folders of pictures the Wallpaper page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면 페이지에 보여 줄 그림 폴더를 고르세요.</translation>
     </message>
     <message>
         <source>The Wallpaper page, left of the Island&apos;s middle, sets the desktop&apos;s own pictures, its colors and your own pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 가운데 왼쪽의 배경화면 페이지에서 데스크톱 기본 그림, 색상, 내 그림을 배경화면으로 설정합니다.</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 공간에 표시</translation>
     </message>
     <message>
         <source>A picture you pick in the Island goes to each of your workspaces, not only to the one on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에서 고른 그림이 화면에 보이는 작업 공간뿐 아니라 모든 작업 공간에 적용됩니다.</translation>
     </message>
     <message>
         <source>Every display gets a new picture at random from the collection. The wallpaper changes only while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스플레이마다 컬렉션에서 무작위로 새 그림을 받습니다. 배경화면은 Korvane이 실행되는 동안에만 바뀝니다.</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">임의 재생</translation>
+        <translation>임의 재생</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>컬렉션</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">내 그림</translation>
+        <translation>내 그림</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 추가…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>The Wallpaper page shows the pictures in these folders after the desktop&apos;s own. Korvane only reads the pictures to show them small. Nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>배경화면 페이지는 데스크톱 기본 그림 다음에 이 폴더들의 그림을 보여 줍니다. Korvane은 작게 보여 주기 위해서만 그림을 읽습니다. 아무것도 이 컴퓨터 밖으로 나가지 않습니다.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>찾을 수 없음</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">파일 관리자에서 보기</translation>
+        <translation>파일 관리자에서 보기</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">폴더 추가…</translation>
+        <translation>폴더 추가…</translation>
     </message>
 </context>
 <context>
@@ -10609,7 +10609,7 @@
     <name>IslandWeatherAttribution</name>
     <message>
         <source>Weather Data Attribution</source>
-        <translation type="unfinished">날씨 데이터 출처</translation>
+        <translation>날씨 데이터 출처</translation>
     </message>
 </context>
 <context>
@@ -10620,105 +10620,105 @@
     </message>
     <message>
         <source>H:{} L:{}</source>
-        <translation type="unfinished"></translation>
+        <translation>최고:{} 최저:{}</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">날씨 가져오는 중…</translation>
+        <translation>날씨 가져오는 중…</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>내 위치 사용</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane의 위치 접근이 꺼져 있습니다.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기…</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 빌드에서는 날씨를 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherColumns</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished">지금</translation>
+        <translation>지금</translation>
     </message>
     <message>
         <source>{} chance of precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>강수 확률 {}</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>일출</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>일몰</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">오늘</translation>
+        <translation>오늘</translation>
     </message>
     <message>
         <source>High {}, low {}</source>
-        <translation type="unfinished"></translation>
+        <translation>최고 {}, 최저 {}</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherDetailsGrid</name>
     <message>
         <source>Wind {} from {}, gusts up to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>바람 {}, 방향 {}, 최대 순간 풍속 {}</translation>
     </message>
     <message>
         <source>Wind {} from {}</source>
-        <translation type="unfinished"></translation>
+        <translation>바람 {}, 방향 {}</translation>
     </message>
     <message>
         <source>UV {}</source>
-        <translation type="unfinished"></translation>
+        <translation>자외선 {}</translation>
     </message>
     <message>
         <source>UV index {}, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>자외선 지수 {}, {}</translation>
     </message>
     <message>
         <source>Use sun protection until {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}까지 자외선 차단제를 바르세요</translation>
     </message>
     <message>
         <source>Use sun protection {}–{}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}~{}에 자외선 차단제를 바르세요</translation>
     </message>
     <message>
         <source>Sunrise {}</source>
-        <translation type="unfinished"></translation>
+        <translation>일출 {}</translation>
     </message>
     <message>
         <source>Sunset {}</source>
-        <translation type="unfinished"></translation>
+        <translation>일몰 {}</translation>
     </message>
     <message>
         <source>Feels like {}</source>
-        <translation type="unfinished"></translation>
+        <translation>체감 온도 {}</translation>
     </message>
     <message>
         <source>Humidity {}, dew point {}</source>
-        <translation type="unfinished"></translation>
+        <translation>습도 {}, 이슬점 {}</translation>
     </message>
     <message>
         <source>{} expected in the next 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 24시간 동안 {} 예상</translation>
     </message>
 </context>
 <context>
@@ -10729,43 +10729,43 @@
     </message>
     <message>
         <source>Choose a Town…</source>
-        <translation type="unfinished"></translation>
+        <translation>도시 선택…</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location, or type a town in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 위치를 사용하도록 허용하거나 설정에서 도시를 입력하세요.</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 위치를 사용하도록 허용하세요.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>내 위치 사용</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane의 위치 접근이 꺼져 있습니다.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">개인정보 보호 설정 열기…</translation>
+        <translation>개인정보 보호 설정 열기…</translation>
     </message>
     <message>
         <source>Couldn&apos;t get the weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨를 가져오지 못했습니다.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 빌드에서는 날씨를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">날씨 가져오는 중…</translation>
+        <translation>날씨 가져오는 중…</translation>
     </message>
 </context>
 <context>
@@ -10779,55 +10779,55 @@
     <name>IslandWeatherHeadline</name>
     <message>
         <source>{count, plural, one {Rain starting in # min} other {Rain starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#분 후 비 시작}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow starting in # min} other {Snow starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#분 후 눈 시작}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation starting in # min} other {Precipitation starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#분 후 강수 시작}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Rain stopping in # min} other {Rain stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#분 후 비 그침}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow stopping in # min} other {Snow stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#분 후 눈 그침}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation stopping in # min} other {Precipitation stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {#분 후 강수 그침}}</translation>
     </message>
     <message>
         <source>Rain for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 한 시간 동안 비</translation>
     </message>
     <message>
         <source>Snow for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 한 시간 동안 눈</translation>
     </message>
     <message>
         <source>Precipitation for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>앞으로 한 시간 동안 강수</translation>
     </message>
     <message>
         <source>Rain likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}쯤 비 예상</translation>
     </message>
     <message>
         <source>Snow likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}쯤 눈 예상</translation>
     </message>
     <message>
         <source>Precipitation likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}쯤 강수 예상</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>시간별 일기예보</translation>
     </message>
 </context>
 <context>
@@ -10853,19 +10853,19 @@
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>방금 업데이트됨</translation>
     </message>
     <message>
         <source>Updated {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 업데이트됨</translation>
     </message>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>내 위치</translation>
     </message>
     <message>
         <source>Local time in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 현지 시각</translation>
     </message>
 </context>
 <context>
@@ -10879,78 +10879,78 @@
     <name>IslandWeatherProblem</name>
     <message>
         <source>Korvane needs your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane에 위치 정보가 필요합니다.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>내 위치 사용</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane의 위치 접근이 꺼져 있습니다.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">개인정보 보호 설정 열기…</translation>
+        <translation>개인정보 보호 설정 열기…</translation>
     </message>
     <message>
         <source>Couldn&apos;t update.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트하지 못했습니다.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 빌드에서는 날씨를 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherSettings</name>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 보기</translation>
     </message>
     <message>
         <source>The weather where you are, on the home page and on a page of its own. Nothing is looked up until you connect a location below.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 위치의 날씨를 홈 페이지와 별도 페이지에 보여 줍니다. 아래에서 위치를 연결하기 전에는 아무것도 조회하지 않습니다.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Pinned to a town</source>
-        <translation type="unfinished"></translation>
+        <translation>도시로 고정</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>허용됨</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>내 위치 사용</translation>
     </message>
     <message>
         <source>Location services are off for Korvane. Turn them on in your system settings, or type a town below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane의 위치 서비스가 꺼져 있습니다. 시스템 설정에서 켜거나 아래에 도시를 입력하세요.</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>도시</translation>
     </message>
     <message>
         <source>Follow this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터 위치 따르기</translation>
     </message>
     <message>
         <source>Couldn&apos;t find that place.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 장소를 찾지 못했습니다.</translation>
     </message>
     <message>
         <source>Weather data provided by Open-Meteo.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 데이터 제공: Open-Meteo.</translation>
     </message>
 </context>
 <context>
@@ -11199,7 +11199,7 @@
     <name>IslandWidgetCell</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">위젯 편집</translation>
+        <translation>위젯 편집</translation>
     </message>
 </context>
 <context>
@@ -11229,7 +11229,7 @@
     </message>
     <message>
         <source>Add to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈에 추가</translation>
     </message>
 </context>
 <context>
@@ -11272,247 +11272,247 @@
     <name>KeyName</name>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>스페이스 바</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">탭</translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">삭제</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>KP Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">넣기</translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>F13</source>
-        <translation type="unfinished"></translation>
+        <translation>F13</translation>
     </message>
     <message>
         <source>F14</source>
-        <translation type="unfinished"></translation>
+        <translation>F14</translation>
     </message>
     <message>
         <source>F15</source>
-        <translation type="unfinished"></translation>
+        <translation>F15</translation>
     </message>
     <message>
         <source>F16</source>
-        <translation type="unfinished"></translation>
+        <translation>F16</translation>
     </message>
     <message>
         <source>F17</source>
-        <translation type="unfinished"></translation>
+        <translation>F17</translation>
     </message>
     <message>
         <source>F18</source>
-        <translation type="unfinished"></translation>
+        <translation>F18</translation>
     </message>
     <message>
         <source>F19</source>
-        <translation type="unfinished"></translation>
+        <translation>F19</translation>
     </message>
     <message>
         <source>F20</source>
-        <translation type="unfinished"></translation>
+        <translation>F20</translation>
     </message>
     <message>
         <source>KP 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>KP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>KP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>KP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>KP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>KP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>KP 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>KP 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>KP 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>KP 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>KP .</source>
-        <translation type="unfinished"></translation>
+        <translation>Num .</translation>
     </message>
     <message>
         <source>KP *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>KP +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>KP /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>KP -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>KP =</source>
-        <translation type="unfinished"></translation>
+        <translation>Num =</translation>
     </message>
     <message>
         <source>AudioRaiseVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨 높이기</translation>
     </message>
     <message>
         <source>AudioLowerVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>볼륨 낮추기</translation>
     </message>
     <message>
         <source>AudioMute</source>
-        <translation type="unfinished"></translation>
+        <translation>음소거</translation>
     </message>
 </context>
 <context>
@@ -11541,7 +11541,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Language} other {# Languages}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {언어 #개}}</translation>
     </message>
 </context>
 <context>
@@ -11762,71 +11762,71 @@
     <name>MeetingCountdownView</name>
     <message>
         <source>Recording — {}</source>
-        <translation type="unfinished">녹음 중 — {}</translation>
+        <translation>녹음 중 — {}</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>중지됨 — {}</translation>
     </message>
     <message>
         <source>Starting in {} — say if you want this recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 후 시작 — 녹음할지 알려 주세요</translation>
     </message>
     <message>
         <source>Set to record automatically. You can change that in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>자동으로 녹음하도록 설정되어 있습니다. 설정에서 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Recording this meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 회의를 녹음하는 중입니다.</translation>
     </message>
     <message>
         <source>The meeting has ended. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 끝났습니다. {} 후 중지</translation>
     </message>
     <message>
         <source>No meeting is scheduled. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>예정된 회의가 없습니다. {} 후 중지</translation>
     </message>
     <message>
         <source>Skipped — nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뜀 — 녹음된 내용이 없습니다.</translation>
     </message>
     <message>
         <source>No answer, so nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>응답이 없어 녹음하지 않았습니다.</translation>
     </message>
     <message>
         <source>Still recording. Korvane will ask again in an hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 녹음하는 중입니다. Korvane이 한 시간 뒤에 다시 묻습니다.</translation>
     </message>
     <message>
         <source>Stopped. Korvane will record this meeting by itself less often.</source>
-        <translation type="unfinished"></translation>
+        <translation>중지했습니다. 앞으로 Korvane이 이 회의를 스스로 녹음하는 일이 줄어듭니다.</translation>
     </message>
     <message>
         <source>Recording stopped. Your notes are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음을 중지했습니다. 노트가 저장되었습니다.</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 녹음</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>건너뛰기</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 녹음</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">중지</translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">설정</translation>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -11844,19 +11844,19 @@
     <name>MeetingStopService</name>
     <message>
         <source>Still recording</source>
-        <translation type="unfinished"></translation>
+        <translation>아직 녹음 중</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>중지됨 — {}</translation>
     </message>
     <message>
         <source>Korvane stopped this recording after it had run for a long time. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음이 오래 이어져 Korvane이 이 녹음을 중지했습니다. 설정 ▸ 캘린더에서 바꿀 수 있습니다.</translation>
     </message>
     <message>
         <source>Korvane stopped this recording because the meeting had ended. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>회의가 끝나서 Korvane이 이 녹음을 중지했습니다. 설정 ▸ 캘린더에서 바꿀 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -11867,11 +11867,11 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">중지</translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">테스트</translation>
+        <translation>테스트</translation>
     </message>
 </context>
 <context>
@@ -11977,19 +11977,19 @@
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{}을(를) 삭제할까요?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 공간이 {} 늘어납니다. 언제든 다시 다운로드할 수 있습니다.</translation>
     </message>
     <message>
         <source>Reinstall {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{}을(를) 다시 설치할까요?</translation>
     </message>
     <message>
         <source>This removes the current files first, then downloads {} again. Speech recognition won&apos;t be available until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 파일을 먼저 제거한 뒤 {}을(를) 다시 다운로드합니다. 완료될 때까지 음성 인식을 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -12070,19 +12070,19 @@
     <name>NightShiftStatus</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>On Until Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>일출까지 켬</translation>
     </message>
     <message>
         <source>On Until Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>내일까지 켬</translation>
     </message>
     <message>
         <source>On Until Later Today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘 나중까지 켬</translation>
     </message>
 </context>
 <context>
@@ -12093,87 +12093,87 @@
     </message>
     <message>
         <source>Keep everyday tools in your Island. Speak anywhere you can type. Get help on any call.</source>
-        <translation type="unfinished"></translation>
+        <translation>일상 도구를 아일랜드에 두세요. 입력할 수 있는 곳이라면 어디서든 말하세요. 어떤 통화에서든 도움을 받으세요.</translation>
     </message>
     <message>
         <source>Speak anywhere you type</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하는 곳 어디서나 말하기</translation>
     </message>
     <message>
         <source>Your words appear wherever you&apos;re typing — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>입력하는 곳 어디에나 말이 나타납니다 — 어떤 앱에서든</translation>
     </message>
     <message>
         <source>Select text, press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 선택하고 키 누르기</translation>
     </message>
     <message>
         <source>Correct it, rewrite it by voice, or translate it — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>음성으로 교정하거나, 다시 쓰거나, 번역하세요 — 어떤 앱에서든</translation>
     </message>
     <message>
         <source>Meet the AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 어시스턴트를 만나 보세요</translation>
     </message>
     <message>
         <source>An assistant for calls, meeting notes and chat</source>
-        <translation type="unfinished">통화, 회의 노트, 채팅을 위한 어시스턴트</translation>
+        <translation>통화, 회의 노트, 채팅을 위한 어시스턴트</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">아일랜드</translation>
+        <translation>아일랜드</translation>
     </message>
     <message>
         <source>Everyday desktop tools at the top of your screen</source>
-        <translation type="unfinished">화면 위쪽에 두는 일상 데스크톱 도구</translation>
+        <translation>화면 위쪽에 두는 일상 데스크톱 도구</translation>
     </message>
     <message>
         <source>Get ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 준비</translation>
     </message>
     <message>
         <source>Korvane needs two permissions to hear you and type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 사용자의 말을 듣고 대신 입력하려면 두 가지 권한이 필요합니다.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 해 보기</translation>
     </message>
     <message>
         <source>It works the same in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 앱에서 똑같이 작동합니다.</translation>
     </message>
     <message>
         <source>You&apos;re all set!</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 준비가 끝났습니다!</translation>
     </message>
     <message>
         <source>Korvane lives in your system tray and your Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane은 시스템 트레이와 아일랜드에 있습니다.</translation>
     </message>
     <message>
         <source>Korvane needs your microphone to hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane이 사용자의 말을 들으려면 마이크가 필요합니다.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>시작하기</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>받아쓰기 시작</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">계속</translation>
+        <translation>계속</translation>
     </message>
     <message>
         <source>Step {} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}/{}단계</translation>
     </message>
     <message>
         <source>Finish the steps above to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>계속하려면 위의 단계를 마치세요.</translation>
     </message>
 </context>
 <context>
@@ -12202,39 +12202,39 @@
     <name>OnboardingDemo</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">받아쓰기</translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">받아쓰기 번역</translation>
+        <translation>받아쓰기 번역</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">선택 영역 교정</translation>
+        <translation>선택 영역 교정</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">선택 영역 편집</translation>
+        <translation>선택 영역 편집</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">선택 영역 번역</translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Korvane에게 질문</translation>
+        <translation>Korvane에게 질문</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">어시스트</translation>
+        <translation>어시스트</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished">회의 노트</translation>
+        <translation>회의 노트</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">아일랜드</translation>
+        <translation>아일랜드</translation>
     </message>
 </context>
 <context>
@@ -12248,98 +12248,98 @@
     <name>OnboardingDictationFilm</name>
     <message>
         <source>See you tomorrow at nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>내일 아홉 시에 봬요.</translation>
     </message>
     <message>
         <source>Let&apos;s meet at three to go over the launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>출시 건을 검토하게 세 시에 만나요.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingExercise</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">받아쓰기</translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">받아쓰기 번역</translation>
+        <translation>받아쓰기 번역</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">선택 영역 교정</translation>
+        <translation>선택 영역 교정</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">선택 영역 편집</translation>
+        <translation>선택 영역 편집</translation>
     </message>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>어제 회의에 갔는대 노트를 까먹엇어요</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>내일 오후 회의에는 아쉽게도 참석하지 못할 것 같다는 점을 간단히 말씀드리고 싶었습니다.</translation>
     </message>
     <message>
         <source>Nice — your selection was corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>좋습니다 — 선택한 텍스트가 교정되었습니다.</translation>
     </message>
     <message>
         <source>Nice — your selection was rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>좋습니다 — 선택한 텍스트가 다시 쓰였습니다.</translation>
     </message>
     <message>
         <source>Nice — it works! Your words appear right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>좋습니다 — 작동합니다! 말이 바로 여기에 나타납니다.</translation>
     </message>
     <message>
         <source>Press the keys, say a sentence, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 누르고 문장을 말한 뒤 다시 누르세요.</translation>
     </message>
     <message>
         <source>Double-tap the key, say a sentence, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 두 번 누르고 문장을 말한 뒤 다시 두 번 누르세요.</translation>
     </message>
     <message>
         <source>Hold the key, say a sentence, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 길게 누른 채 문장을 말한 뒤 손을 떼세요.</translation>
     </message>
     <message>
         <source>Press the keys, speak, then press them again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 누르고 말한 뒤 다시 누르세요 — 번역된 내용이 입력됩니다.</translation>
     </message>
     <message>
         <source>Double-tap the key, speak, then double-tap again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 두 번 누르고 말한 뒤 다시 두 번 누르세요 — 번역된 내용이 입력됩니다.</translation>
     </message>
     <message>
         <source>Hold the key, speak, then let go — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 길게 누른 채 말한 뒤 손을 떼세요 — 번역된 내용이 입력됩니다.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 선택한 상태에서 키를 누르세요.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 선택한 상태에서 키를 두 번 누르세요.</translation>
     </message>
     <message>
         <source>With the text selected, press the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 선택한 상태에서 키를 누르세요.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys, say “make it shorter”, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 선택한 상태에서 키를 누르고 “더 짧게 해 줘”라고 말한 뒤 다시 누르세요.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key, say “make it shorter”, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 선택한 상태에서 키를 두 번 누르고 “더 짧게 해 줘”라고 말한 뒤 다시 두 번 누르세요.</translation>
     </message>
     <message>
         <source>With the text selected, hold the key, say “make it shorter”, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>텍스트를 선택한 상태에서 키를 길게 누른 채 “더 짧게 해 줘”라고 말한 뒤 손을 떼세요.</translation>
     </message>
 </context>
 <context>
@@ -12357,57 +12357,57 @@
     <name>OnboardingIslandHint</name>
     <message>
         <source>You opened the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드를 열었습니다.</translation>
     </message>
     <message>
         <source>Point at the top of the screen to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 위쪽을 가리키면 열립니다.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeySheet</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">받아쓰기</translation>
+        <translation>받아쓰기</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">받아쓰기 번역</translation>
+        <translation>받아쓰기 번역</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">선택 영역 교정</translation>
+        <translation>선택 영역 교정</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">선택 영역 번역</translation>
+        <translation>선택 영역 번역</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">선택 영역 편집</translation>
+        <translation>선택 영역 편집</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Korvane에게 질문</translation>
+        <translation>Korvane에게 질문</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">아일랜드</translation>
+        <translation>아일랜드</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished">AI 어시스턴트</translation>
+        <translation>AI 어시스턴트</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">빠른 제어</translation>
+        <translation>빠른 제어</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeys</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished">길게 누르기</translation>
+        <translation>길게 누르기</translation>
     </message>
 </context>
 <context>
@@ -12471,110 +12471,110 @@
     <name>OnboardingSelectionFilm</name>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>어제 회의에 갔는대 노트를 까먹엇어요</translation>
     </message>
     <message>
         <source>I went to the meeting yesterday and forgot my notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>어제 회의에 갔는데 노트를 깜빡했어요.</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>내일 오후 회의에는 아쉽게도 참석하지 못할 것 같다는 점을 간단히 말씀드리고 싶었습니다.</translation>
     </message>
     <message>
         <source>Sorry, I can&apos;t make it tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>죄송해요, 내일 오후에는 어렵겠어요.</translation>
     </message>
     <message>
         <source>Could you send me the report before noon?</source>
-        <translation type="unfinished"></translation>
+        <translation>정오 전에 보고서 좀 보내 주실 수 있나요?</translation>
     </message>
     <message>
         <source>Make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>더 짧게 해 줘</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetup</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">마이크</translation>
+        <translation>마이크</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">손쉬운 사용</translation>
+        <translation>손쉬운 사용</translation>
     </message>
     <message>
         <source>Paste from Other Apps</source>
-        <translation type="unfinished">다른 앱에서 붙여넣기</translation>
+        <translation>다른 앱에서 붙여넣기</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished">시스템 오디오</translation>
+        <translation>시스템 오디오</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">화면 녹화</translation>
+        <translation>화면 녹화</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">캘린더</translation>
+        <translation>캘린더</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished">알림</translation>
+        <translation>알림</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 열기…</translation>
     </message>
     <message>
         <source>The download didn&apos;t finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 끝나지 않았습니다.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>필수</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>권장</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>허용</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished">음성 모델</translation>
+        <translation>음성 모델</translation>
     </message>
     <message>
         <source>Turns your voice into text, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 목소리를 텍스트로 바꿉니다.</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>설치</translation>
     </message>
     <message>
         <source>AI Model</source>
-        <translation type="unfinished">AI 모델</translation>
+        <translation>AI 모델</translation>
     </message>
     <message>
         <source>Powers translation, text fixes and the AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>번역, 텍스트 수정, AI 어시스턴트를 실행합니다.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished">선택 사항</translation>
+        <translation>선택 사항</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">다운로드</translation>
+        <translation>다운로드</translation>
     </message>
 </context>
 <context>
@@ -12599,176 +12599,176 @@
     <name>OnboardingShortcutEditor</name>
     <message>
         <source>Press your key combination to start and stop recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음을 시작하고 멈추려면 키 조합을 누르세요.</translation>
     </message>
     <message>
         <source>Tap the modifier twice to start; twice again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>보조 키를 두 번 누르면 시작하고, 다시 두 번 누르면 멈춥니다.</translation>
     </message>
     <message>
         <source>Hold the modifier to record; release to insert the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>보조 키를 누르고 있는 동안 녹음하고, 놓으면 텍스트를 넣습니다.</translation>
     </message>
     <message>
         <source>Hold to record a translation; release to insert it.</source>
-        <translation type="unfinished">누르고 있는 동안 번역할 내용을 녹음하고, 놓으면 넣습니다.</translation>
+        <translation>누르고 있는 동안 번역할 내용을 녹음하고, 놓으면 넣습니다.</translation>
     </message>
     <message>
         <source>Press to record and translate into your target language.</source>
-        <translation type="unfinished">누르면 녹음해서 대상 언어로 번역합니다.</translation>
+        <translation>누르면 녹음해서 대상 언어로 번역합니다.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished">누르면 현재 선택한 텍스트를 교정합니다. (여기서는 길게 눌러도 한 번 누른 것과 같습니다.)</translation>
+        <translation>누르면 현재 선택한 텍스트를 교정합니다. (여기서는 길게 눌러도 한 번 누른 것과 같습니다.)</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text.</source>
-        <translation type="unfinished">누르면 현재 선택한 텍스트를 교정합니다.</translation>
+        <translation>누르면 현재 선택한 텍스트를 교정합니다.</translation>
     </message>
     <message>
         <source>Hold while speaking your instruction; release to apply it.</source>
-        <translation type="unfinished">지시를 말하는 동안 누르고 있다가 놓으면 적용됩니다.</translation>
+        <translation>지시를 말하는 동안 누르고 있다가 놓으면 적용됩니다.</translation>
     </message>
     <message>
         <source>Press, speak your instruction, then press again to apply it.</source>
-        <translation type="unfinished">누르고 지시를 말한 뒤 다시 누르면 적용됩니다.</translation>
+        <translation>누르고 지시를 말한 뒤 다시 누르면 적용됩니다.</translation>
     </message>
 </context>
 <context>
     <name>PolishDownloadError</name>
     <message>
         <source>The model server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 서버가 오류를 반환했습니다({}).</translation>
     </message>
     <message>
         <source>The downloaded file didn&apos;t match what Korvane expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드한 파일이 Korvane이 예상한 파일과 다릅니다.</translation>
     </message>
     <message>
         <source>Not enough disk space. Needs {} free; {} available.</source>
-        <translation type="unfinished">디스크 공간이 부족합니다. {}의 여유 공간이 필요하지만 {}만 남아 있습니다.</translation>
+        <translation>디스크 공간이 부족합니다. {}의 여유 공간이 필요하지만 {}만 남아 있습니다.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드한 파일을 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>PolishEngineError</name>
     <message>
         <source>Can&apos;t reach {} on your local network. If it&apos;s running, check that the firewall on this computer lets Korvane reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 네트워크에서 {}에 연결할 수 없습니다. 실행 중이라면 이 컴퓨터의 방화벽이 Korvane의 연결을 허용하는지 확인하세요.</translation>
     </message>
     <message>
         <source>The LLM server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 서버가 오류를 반환했습니다({}).</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window. Set the window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 대화가 모델의 컨텍스트 창보다 깁니다. 설정 ▸ 엔진 모델에서 모델의 창 크기를 지정하거나 더 큰 창을 가진 모델을 고르세요.</translation>
     </message>
     <message>
         <source>No LLM server configured. Add one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정된 LLM 서버가 없습니다. 설정에서 추가하세요.</translation>
     </message>
     <message>
         <source>Download the on-device model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>먼저 온디바이스 모델을 다운로드하세요.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished">LLM 서버에 연결할 수 없습니다. 서버가 실행 중인가요?</translation>
+        <translation>LLM 서버에 연결할 수 없습니다. 서버가 실행 중인가요?</translation>
     </message>
     <message>
         <source>The LLM server didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 서버가 제시간에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The LLM server rejected the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 서버가 API 키를 거부했습니다.</translation>
     </message>
     <message>
         <source>The selected model isn&apos;t available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 모델을 서버에서 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The LLM server returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 서버가 빈 응답을 반환했습니다.</translation>
     </message>
     <message>
         <source>The model spent all its tokens thinking. Try disabling reasoning or use another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>모델이 생각하는 데 토큰을 모두 썼습니다. 추론을 끄거나 다른 모델을 사용해 보세요.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation type="unfinished">온디바이스 모델은 스크린샷을 볼 수 없습니다. 설정에서 어시스턴트용으로 이미지를 이해하는 원격 모델을 선택하세요.</translation>
+        <translation>온디바이스 모델은 스크린샷을 볼 수 없습니다. 설정에서 어시스턴트용으로 이미지를 이해하는 원격 모델을 선택하세요.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished">텍스트가 너무 길어 처리할 수 없습니다.</translation>
+        <translation>텍스트가 너무 길어 처리할 수 없습니다.</translation>
     </message>
     <message>
         <source>On-device processing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>온디바이스 처리에 실패했습니다.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t installed. Install it, then set it up in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code가 설치되어 있지 않습니다. 설치한 다음 설정 ▸ 엔진 모델에서 설정하세요.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t signed in. Open Terminal, run “claude”, and sign in once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code에 로그인되어 있지 않습니다. 터미널을 열고 “claude”를 실행해 한 번 로그인하세요.</translation>
     </message>
     <message>
         <source>The folder this model reads no longer exists. Pick it again in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 모델이 읽는 폴더가 더 이상 없습니다. 설정 ▸ 엔진 모델에서 다시 고르세요.</translation>
     </message>
     <message>
         <source>Claude isn&apos;t responding right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 Claude가 응답하지 않습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Claude is overloaded right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 Claude에 요청이 몰려 있습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Claude is rate-limited right now. Try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 Claude의 요청 한도에 도달했습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Claude didn&apos;t finish in time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude가 제시간에 끝내지 못했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>The LLM server sent its reply as a stream, which Korvane can&apos;t read. Turn streaming off for this model on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 서버가 응답을 스트림으로 보냈는데, Korvane은 이를 읽을 수 없습니다. 서버에서 이 모델의 스트리밍을 끄세요.</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window ({count, plural, one {# token} other {# tokens}}). Set a larger window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 대화가 모델의 컨텍스트 창({count, plural, other {#토큰}})보다 깁니다. 설정 ▸ 엔진 모델에서 더 큰 창을 지정하거나 더 큰 창을 가진 모델을 고르세요.</translation>
     </message>
 </context>
 <context>
     <name>PolishModel</name>
     <message>
         <source>On-device text polish that removes fillers and fixes punctuation across 140+ languages, including those other on-device models don&apos;t cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>140개 이상의 언어에서 군말을 없애고 문장부호를 고치는 온디바이스 텍스트 다듬기입니다. 다른 온디바이스 모델이 지원하지 않는 언어도 포함됩니다.</translation>
     </message>
     <message>
         <source>140+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>140개 이상의 언어</translation>
     </message>
     <message>
         <source>≈ 2.6 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 2.6GB</translation>
     </message>
     <message>
         <source>Twice the size of E2B, for stronger translation and better instruction following. Slower on each request, and a larger download.</source>
-        <translation type="unfinished"></translation>
+        <translation>E2B의 두 배 크기로, 번역이 더 정확하고 지시를 더 잘 따릅니다. 요청마다 더 느리고 다운로드 용량도 더 큽니다.</translation>
     </message>
     <message>
         <source>≈ 4.2 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 4.2GB</translation>
     </message>
 </context>
 <context>
@@ -12854,31 +12854,31 @@
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished">버전 {}</translation>
+        <translation>버전 {}</translation>
     </message>
     <message>
         <source>Version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>버전 알 수 없음</translation>
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{}을(를) 삭제할까요?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 공간이 {} 늘어납니다. 언제든 다시 다운로드할 수 있습니다.</translation>
     </message>
     <message>
         <source>Update {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>{}을(를) 업데이트할까요?</translation>
     </message>
     <message>
         <source>Downloads {}. Your current version keeps working until the new one is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>{}을(를) 다운로드합니다. 새 버전이 확인될 때까지 현재 버전이 계속 작동합니다.</translation>
     </message>
     <message>
         <source>You&apos;re on a metered connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 요금제 연결을 사용 중입니다.</translation>
     </message>
 </context>
 <context>
@@ -13409,35 +13409,35 @@
     <name>ReminderUndo</name>
     <message>
         <source>Added “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” 추가됨</translation>
     </message>
     <message>
         <source>Completed “{}” — next {}</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” 완료 — 다음: {}</translation>
     </message>
     <message>
         <source>Completed “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” 완료</translation>
     </message>
     <message>
         <source>Moved “{}” to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”을(를) {}(으)로 옮김</translation>
     </message>
     <message>
         <source>“{}” has no date now</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”에 이제 날짜가 없음</translation>
     </message>
     <message>
         <source>Renamed to “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>이름을 “{}”(으)로 변경함</translation>
     </message>
     <message>
         <source>Deleted “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” 삭제됨</translation>
     </message>
     <message>
         <source>“{}” marked as incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”을(를) 미완료로 표시함</translation>
     </message>
 </context>
 <context>
@@ -13523,107 +13523,107 @@
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>상태 확인</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished">연결 테스트</translation>
+        <translation>연결 테스트</translation>
     </message>
     <message>
         <source>An API key can&apos;t contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>API 키에는 줄바꿈을 넣을 수 없습니다.</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}} · {window, plural, one {# token context} other {# token context}}</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨 · {count, plural, other {모델 #개}} · {window, plural, other {컨텍스트 #토큰}}</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}}</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨 · {count, plural, other {모델 #개}}</translation>
     </message>
     <message>
         <source>Reachable, but “{}” isn&apos;t listed on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결할 수 있지만 서버 목록에 “{}”이(가) 없습니다.</translation>
     </message>
     <message>
         <source>Ready · {} · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>준비됨 · {} · {}</translation>
     </message>
     <message>
         <source>Ready · {version} · {count, plural, one {# connector} other {# connectors}} · {latency}</source>
-        <translation type="unfinished"></translation>
+        <translation>준비됨 · {version} · {count, plural, other {커넥터 #개}} · {latency}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be saved, so nothing was: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>API 키를 저장하지 못해 아무것도 저장하지 않았습니다: {}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be removed, so the model was kept: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>API 키를 제거하지 못해 모델을 그대로 두었습니다: {}</translation>
     </message>
     <message>
         <source>Local Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 에이전트</translation>
     </message>
     <message>
         <source>Local Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 서버</translation>
     </message>
     <message>
         <source>Cloud Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드 제공업체</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished">모델 추가</translation>
+        <translation>모델 추가</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>모델 편집</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정</translation>
     </message>
     <message>
         <source>The port must be a whole number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이의 정수여야 합니다.</translation>
     </message>
     <message>
         <source>The context window must be a whole number of tokens from {least, number} to {most, number}.</source>
-        <translation type="unfinished"></translation>
+        <translation>컨텍스트 창은 {least, number}에서 {most, number} 사이의 정수 토큰 수여야 합니다.</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished">API 키</translation>
+        <translation>API 키</translation>
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API 키(선택 사항)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code가 이 컴퓨터에서 {}을(를) 사용하도록 설정되어 있습니다.</translation>
     </message>
     <message>
         <source>Your conversation and the files Claude reads in this folder go to Anthropic, or wherever your Claude Code settings send them.</source>
-        <translation type="unfinished"></translation>
+        <translation>대화와 Claude가 이 폴더에서 읽는 파일은 Anthropic으로, 또는 Claude Code 설정이 지정한 곳으로 전송됩니다.</translation>
     </message>
     <message>
         <source>Your conversation, and the files Claude reads in “{}”, go to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>대화와 Claude가 “{}”에서 읽는 파일은 {}(으)로 전송됩니다.</translation>
     </message>
     <message>
         <source>Claude can also search and open web pages. It can read and search this folder, but can&apos;t change your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude는 웹 페이지를 검색하고 열 수도 있습니다. 이 폴더를 읽고 검색할 수 있지만 파일을 바꿀 수는 없습니다.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device — and it&apos;s sent over an unencrypted connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 서버는 이 컴퓨터에 있지 않으므로 텍스트가 기기 밖으로 나가며, 암호화되지 않은 연결로 전송됩니다.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 서버는 이 컴퓨터에 있지 않으므로 텍스트가 기기 밖으로 나갑니다.</translation>
     </message>
 </context>
 <context>
@@ -13731,31 +13731,31 @@
     <name>ScreenRecordingSelector</name>
     <message>
         <source>Click the window to record</source>
-        <translation type="unfinished">녹화할 창을 클릭하세요</translation>
+        <translation>녹화할 창을 클릭하세요</translation>
     </message>
     <message>
         <source>Drag across the part of the screen to record</source>
-        <translation type="unfinished">녹화할 화면 부분을 끌어서 선택하세요</translation>
+        <translation>녹화할 화면 부분을 끌어서 선택하세요</translation>
     </message>
     <message>
         <source>Press Space to drag an area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역을 끌어서 선택하려면 스페이스 바를 누르세요</translation>
     </message>
     <message>
         <source>Press Space to pick a window</source>
-        <translation type="unfinished"></translation>
+        <translation>창을 고르려면 스페이스 바를 누르세요</translation>
     </message>
     <message>
         <source>Record Entire Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면 녹화</translation>
     </message>
     <message>
         <source>Record Window</source>
-        <translation type="unfinished"></translation>
+        <translation>창 녹화</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>영역 녹화</translation>
     </message>
 </context>
 <context>
@@ -13962,47 +13962,47 @@
     </message>
     <message>
         <source>Recording — named when the meeting ends</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중 — 회의가 끝나면 이름이 붙습니다</translation>
     </message>
     <message>
         <source>Recording — named when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>녹음 중 — 세션이 끝나면 이름이 붙습니다</translation>
     </message>
     <message>
         <source>Summarizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>요약하는 중…</translation>
     </message>
     <message>
         <source>Selected — click to unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>선택됨 — 클릭하여 선택 해제</translation>
     </message>
     <message>
         <source>Click to select this session</source>
-        <translation type="unfinished"></translation>
+        <translation>클릭하여 이 세션 선택</translation>
     </message>
     <message>
         <source>This conversation is open and recording</source>
-        <translation type="unfinished"></translation>
+        <translation>이 대화가 열려 있고 녹음 중입니다</translation>
     </message>
     <message>
         <source>This conversation is still recording — click to go back to it</source>
-        <translation type="unfinished"></translation>
+        <translation>이 대화가 아직 녹음 중입니다 — 클릭하면 돌아갑니다</translation>
     </message>
     <message>
         <source>This conversation is open in the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>이 대화가 패널에 열려 있습니다</translation>
     </message>
     <message>
         <source>Open this session</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션 열기</translation>
     </message>
     <message>
         <source>File this session under this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>이 세션을 이 회의에 넣기</translation>
     </message>
     <message>
         <source>File this session under this series</source>
-        <translation type="unfinished">이 세션을 이 시리즈에 넣기</translation>
+        <translation>이 세션을 이 시리즈에 넣기</translation>
     </message>
 </context>
 <context>
@@ -14889,279 +14889,279 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>위젯</translation>
     </message>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">위젯 편집</translation>
+        <translation>위젯 편집</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">다음 일정</translation>
+        <translation>다음 일정</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">화면 잠금</translation>
+        <translation>잠금 화면</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 화면에 위젯 보기</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 접근</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>새 미리 알림 저장 위치</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>목록</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 알림 기한이 되면</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 보기</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>소리 재생</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>음성으로 추가</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">미리 알림 추가</translation>
+        <translation>미리 알림 추가</translation>
     </message>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished">지금 재생 중</translation>
+        <translation>지금 재생 중</translation>
     </message>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>재생 중인 곡 보기</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인에서 앨범 표지 찾기</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화된 가사</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 접근</translation>
     </message>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 보기</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>도시</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 공간에 표시</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">임의 재생</translation>
+        <translation>임의 재생</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>컬렉션</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">내 그림</translation>
+        <translation>내 그림</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>그림 추가…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">폴더 추가…</translation>
+        <translation>폴더 추가…</translation>
     </message>
     <message>
         <source>Desktop Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱 그림</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 기록 보관</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 보관 기간</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>항목을 클릭하면</translation>
     </message>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>무시할 앱</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 추가…</translation>
     </message>
     <message>
         <source>Show Downloads in the Island</source>
-        <translation type="unfinished">아일랜드에 다운로드 보기</translation>
+        <translation>아일랜드에 다운로드 보기</translation>
     </message>
     <message>
         <source>Show Progress on the Island</source>
-        <translation type="unfinished">아일랜드에 진행률 보기</translation>
+        <translation>아일랜드에 진행률 보기</translation>
     </message>
     <message>
         <source>Say When a Download Finishes</source>
-        <translation type="unfinished">다운로드가 끝나면 알리기</translation>
+        <translation>다운로드가 끝나면 알리기</translation>
     </message>
     <message>
         <source>App Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>앱 알림</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 알림 보기</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>알림 목록 보관</translation>
     </message>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>구석에 남는 앱</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더에 저장</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>형식</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>창 그림자 포함</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">최근 스크린샷 보관</translation>
+        <translation>최근 스크린샷 보관</translation>
     </message>
     <message>
         <source>Screen Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>화면 녹화 파일</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>마이크 녹음</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 오디오 녹음</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">클릭 표시</translation>
+        <translation>클릭 표시</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>프레임 속도</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>소문자 HEX</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">카메라</translation>
+        <translation>카메라</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>좌우 반전</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>구도 안내선</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 접근</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드 아래로 되돌리기</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">활성 상태 유지</translation>
+        <translation>활성 상태 유지</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 받아쓰기 보기</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 회의까지 카운트다운</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에서 회의에 대해 묻기</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>아일랜드에 AI 어시스턴트 보기</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>음량과 밝기</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">충전 중</translation>
+        <translation>충전 중</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">충전 완료</translation>
+        <translation>충전 완료</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">배터리 부족</translation>
+        <translation>배터리 부족</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>무선 헤드폰</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브</translation>
     </message>
 </context>
 <context>
@@ -15250,7 +15250,7 @@
     </message>
     <message>
         <source>Unavailable on this keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>이 키보드 배열에서는 사용할 수 없음</translation>
     </message>
 </context>
 <context>
@@ -15753,11 +15753,11 @@
     </message>
     <message>
         <source> (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (여기서는 길게 눌러도 한 번 누른 것과 같습니다.)</translation>
     </message>
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>어시스턴트 패널에 포커스가 있을 때 작동하는 단축키입니다.</translation>
     </message>
 </context>
 <context>
@@ -15821,31 +15821,31 @@
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
-        <translation type="unfinished">절약한 시간</translation>
+        <translation>절약한 시간</translation>
     </message>
     <message>
         <source>Words Dictated</source>
-        <translation type="unfinished">받아쓴 단어</translation>
+        <translation>받아쓴 단어</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">세션</translation>
+        <translation>세션</translation>
     </message>
     <message>
         <source>{count, plural, one {≈ # word each} other {≈ # words each}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {세션당 ≈ #단어}}</translation>
     </message>
     <message>
         <source>Dictation Time</source>
-        <translation type="unfinished">받아쓰기 시간</translation>
+        <translation>받아쓰기 시간</translation>
     </message>
     <message>
         <source>Time saved compares your dictation time with typing the same words at {count, plural, one {# word} other {# words}} per minute. Only counts are stored — never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>절약한 시간은 받아쓰기 시간을 같은 단어를 분당 {count, plural, other {#단어}} 속도로 입력하는 시간과 비교한 것입니다. 개수만 저장되며 텍스트는 절대 저장되지 않습니다.</translation>
     </message>
     <message>
         <source>{words, plural, one {# word} other {# words}} · {sessions, plural, one {# session} other {# sessions}} · {saved} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{words, plural, other {#단어}} · {sessions, plural, other {세션 #개}} · {saved} 절약</translation>
     </message>
 </context>
 <context>
@@ -15931,122 +15931,122 @@
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 확보</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 공간이 {} 늘어납니다.</translation>
     </message>
 </context>
 <context>
     <name>SystemMonitorCards</name>
     <message>
         <source>Linux itself: the kernel, the display server and the other system processes, counted together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux 자체: 커널, 디스플레이 서버, 기타 시스템 프로세스를 합친 값입니다.</translation>
     </message>
     <message>
         <source>CPU: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU: {}</translation>
     </message>
     <message>
         <source>Memory: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리: {}</translation>
     </message>
     <message>
         <source>Energy: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>에너지: {}</translation>
     </message>
     <message>
         <source>Processes: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>프로세스: {}</translation>
     </message>
     <message>
         <source>GPU {}</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU {}</translation>
     </message>
     <message>
         <source>This computer is running hot, and Linux is slowing it down to cool it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터가 과열되어 Linux가 식히기 위해 속도를 낮추고 있습니다.</translation>
     </message>
     <message>
         <source>Thermal state: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>발열 상태: {}</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">정상</translation>
+        <translation>정상</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>심각</translation>
     </message>
     <message>
         <source>of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>/ {}</translation>
     </message>
     <message>
         <source>Memory pressure: {}. Pressure, not the amount used, says whether this computer has enough memory — Linux keeps the rest busy as cache on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>메모리 압박: {}. 사용량이 아니라 압박 정도가 이 컴퓨터의 메모리가 충분한지를 말해 줍니다 — Linux는 나머지를 일부러 캐시로 씁니다.</translation>
     </message>
     <message>
         <source>Cached files: {} — memory Linux gives back the moment an app needs it</source>
-        <translation type="unfinished"></translation>
+        <translation>캐시된 파일: {} — 앱이 필요로 하는 즉시 Linux가 돌려주는 메모리</translation>
     </message>
     <message>
         <source>{} of {} used, pressure {}</source>
-        <translation type="unfinished">{} / {} 사용, 압박 {}</translation>
+        <translation>{} / {} 사용, 압박 {}</translation>
     </message>
     <message>
         <source>Received {} · Sent {}</source>
-        <translation type="unfinished"></translation>
+        <translation>받음 {} · 보냄 {}</translation>
     </message>
     <message>
         <source>{} free</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 남음</translation>
     </message>
     <message>
         <source>Almost Full</source>
-        <translation type="unfinished"></translation>
+        <translation>거의 가득 참</translation>
     </message>
     <message>
         <source>{} available of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능 {} / 전체 {}</translation>
     </message>
     <message>
         <source>Reading {} · Writing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 {} · 쓰기 {}</translation>
     </message>
     <message>
         <source>Fan {}: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>팬 {}: {}</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">끔</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>Fans off</source>
-        <translation type="unfinished"></translation>
+        <translation>팬 꺼짐</translation>
     </message>
     <message>
         <source>Efficiency cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>효율 코어: {}</translation>
     </message>
     <message>
         <source>Performance cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>성능 코어: {}</translation>
     </message>
     <message>
         <source>Cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>코어: {}</translation>
     </message>
     <message>
         <source>Uptime: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>가동 시간: {}</translation>
     </message>
 </context>
 <context>
@@ -16060,11 +16060,11 @@
     <name>TextBound</name>
     <message>
         <source>This field takes only digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 필드에는 숫자만 입력할 수 있습니다.</translation>
     </message>
     <message>
         <source>This field holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 필드에는 최대 {count, plural, other {#자}}까지 입력할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -16082,11 +16082,11 @@
     <name>TimerService</name>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">시간 종료</translation>
+        <translation>시간 종료</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 타이머가 {}에 끝났습니다</translation>
     </message>
 </context>
 <context>
@@ -16552,62 +16552,62 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>낮음</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>보통</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>매우 높음</translation>
     </message>
     <message>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>위험</translation>
     </message>
 </context>
 <context>
     <name>WeatherService</name>
     <message>
         <source>The weather service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 서비스가 제시간에 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>The weather service&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 서비스의 응답이 너무 큽니다.</translation>
     </message>
     <message>
         <source>The weather service&apos;s address is not a secure web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 서비스의 주소가 안전한 웹 주소가 아닙니다.</translation>
     </message>
     <message>
         <source>The weather request was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 요청이 취소되었습니다.</translation>
     </message>
     <message>
         <source>The weather service sent the request elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 서비스가 요청을 다른 곳으로 보냈습니다.</translation>
     </message>
     <message>
         <source>The weather service could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 서비스에 연결할 수 없습니다.</translation>
     </message>
     <message>
         <source>The place has no valid coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 장소에는 올바른 좌표가 없습니다.</translation>
     </message>
     <message>
         <source>The weather service refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 서비스가 요청을 거부했습니다.</translation>
     </message>
     <message>
         <source>The weather service answered with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>날씨 서비스가 오류로 응답했습니다.</translation>
     </message>
 </context>
 <context>
@@ -16618,11 +16618,11 @@
     </message>
     <message>
         <source>You saved {saved} by speaking instead of typing — {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>타이핑 대신 말해서 {saved}을(를) 절약했습니다 — {sessions, plural, other {세션 #개}}에서 {words, plural, other {#단어}}.</translation>
     </message>
     <message>
         <source>You dictated {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}} last week.</source>
-        <translation type="unfinished"></translation>
+        <translation>지난주에 {sessions, plural, other {세션 #개}}에서 {words, plural, other {#단어}}를 받아썼습니다.</translation>
     </message>
 </context>
 </TS>

@@ -21,35 +21,35 @@
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">System</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>English and other 24 European languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Angielski i 24 inne języki europejskie</translation>
     </message>
     <message>
         <source>632 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>632 MB</translation>
     </message>
     <message>
         <source>Multilingual (100+ languages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielojęzyczny (ponad 100 języków)</translation>
     </message>
     <message>
         <source>≈ 670 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 670 MB</translation>
     </message>
     <message>
         <source>Chinese, English, Japanese, Korean, Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiński, angielski, japoński, koreański, kantoński</translation>
     </message>
     <message>
         <source>≈ 1.5 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 1,5 GB</translation>
     </message>
 </context>
 <context>
@@ -220,51 +220,51 @@
     <name>AppPermission</name>
     <message>
         <source>To hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby cię słyszeć.</translation>
     </message>
     <message>
         <source>For the shortcut, and to type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do skrótu i do pisania za ciebie.</translation>
     </message>
     <message>
         <source>To restore your clipboard after pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby przywrócić zawartość schowka po wklejeniu.</translation>
     </message>
     <message>
         <source>To hear the other side of a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby słyszeć drugą stronę rozmowy.</translation>
     </message>
     <message>
         <source>For screenshots, recordings and showing the AI your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do zrzutów ekranu, nagrań i pokazywania ekranu AI.</translation>
     </message>
     <message>
         <source>To link recordings to meetings, and offer to record them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby łączyć nagrania ze spotkaniami i proponować ich nagrywanie.</translation>
     </message>
     <message>
         <source>For a banner when a timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do banera, gdy minutnik skończy odliczać.</translation>
     </message>
     <message>
         <source>Not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne na tym komputerze.</translation>
     </message>
     <message>
         <source>No microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono mikrofonu.</translation>
     </message>
     <message>
         <source>PulseAudio offers no monitor of the output to listen to.</source>
-        <translation type="unfinished"></translation>
+        <translation>PulseAudio nie udostępnia monitora wyjścia, którego można by słuchać.</translation>
     </message>
     <message>
         <source>No calendar folder found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono katalogu kalendarza.</translation>
     </message>
     <message>
         <source>No notification server runs on the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na magistrali sesji nie działa żaden serwer powiadomień.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Up to {count, plural, one {# image} other {# images}} per question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalnie {count, plural, one {# obraz} few {# obrazy} many {# obrazów} other {# obrazu}} na pytanie.</translation>
     </message>
 </context>
 <context>
@@ -340,27 +340,27 @@
     </message>
     <message>
         <source>Answered by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź modelu {}</translation>
     </message>
     <message>
         <source>Answer the last question</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedz na ostatnie pytanie</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj tę odpowiedź</translation>
     </message>
     <message>
         <source>Auto mode is on — an answer appears here whenever the other person asks a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb Auto jest włączony — odpowiedź pojawia się tu za każdym razem, gdy rozmówca zada pytanie.</translation>
     </message>
     <message>
         <source>Press Answer to get a suggested reply to the last question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Odpowiedz, aby otrzymać propozycję odpowiedzi na ostatnie pytanie.</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished">Myślenie…</translation>
+        <translation>Myślenie…</translation>
     </message>
 </context>
 <context>
@@ -635,15 +635,15 @@
     </message>
     <message>
         <source>Read {read, number} of {count, plural, one {# meeting} other {# meetings}} — the rest had no action-items heading this could recognize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano {read, number} z {count, plural, one {# spotkania} few {# spotkań} many {# spotkań} other {# spotkania}} — w pozostałych nie było rozpoznawalnego nagłówka zadań.</translation>
     </message>
     <message>
         <source>No open action items in this series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak otwartych zadań w tej serii.</translation>
     </message>
     <message>
         <source>{count, plural, one {# session} other {# sessions}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# sesja} few {# sesje} many {# sesji} other {# sesji}}</translation>
     </message>
 </context>
 <context>
@@ -702,11 +702,11 @@
     </message>
     <message>
         <source>A session can belong to {count, plural, one {# series} other {# series}} at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesja może należeć maksymalnie do {count, plural, one {# serii} few {# serii} many {# serii} other {# serii}}.</translation>
     </message>
     <message>
         <source>Left out: {left, number} — already at {count, plural, one {# series} other {# series}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto: {left, number} — są już w {count, plural, one {# serii} few {# seriach} many {# seriach} other {# serii}}.</translation>
     </message>
 </context>
 <context>
@@ -868,59 +868,59 @@
     <name>AssistantMoreCard</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar tekstu</translation>
     </message>
     <message>
         <source>New Conversation</source>
-        <translation type="unfinished">Nowa rozmowa</translation>
+        <translation>Nowa rozmowa</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">Opuść tryb kompaktowy</translation>
+        <translation>Opuść tryb kompaktowy</translation>
     </message>
     <message>
         <source>Compact Mode</source>
-        <translation type="unfinished">Tryb kompaktowy</translation>
+        <translation>Tryb kompaktowy</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż rozmowę</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj rozmowę</translation>
     </message>
     <message>
         <source>Reset Panel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć układ panelu</translation>
     </message>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished">Kopiuj transkrypcję</translation>
+        <translation>Kopiuj transkrypcję</translation>
     </message>
     <message>
         <source>Session Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły sesji…</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished">Zarządzaj modelami…</translation>
+        <translation>Zarządzaj modelami…</translation>
     </message>
     <message>
         <source>Assistant Settings…</source>
-        <translation type="unfinished">Ustawienia asystenta…</translation>
+        <translation>Ustawienia asystenta…</translation>
     </message>
     <message>
         <source>Smaller Answer Text</source>
-        <translation type="unfinished">Mniejszy tekst odpowiedzi</translation>
+        <translation>Mniejszy tekst odpowiedzi</translation>
     </message>
     <message>
         <source>Bigger Answer Text</source>
-        <translation type="unfinished">Większy tekst odpowiedzi</translation>
+        <translation>Większy tekst odpowiedzi</translation>
     </message>
     <message>
         <source>Reset Answer Text Size</source>
-        <translation type="unfinished">Przywróć rozmiar tekstu odpowiedzi</translation>
+        <translation>Przywróć rozmiar tekstu odpowiedzi</translation>
     </message>
 </context>
 <context>
@@ -1072,27 +1072,27 @@
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj rozmowę</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż rozmowę</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój głos nie jest transkrybowany — kliknij, aby wyłączyć wyciszenie</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój głos jest transkrybowany — kliknij, aby wyciszyć</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj tę odpowiedź</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">Opuść tryb kompaktowy</translation>
+        <translation>Opuść tryb kompaktowy</translation>
     </message>
 </context>
 <context>
@@ -1256,23 +1256,23 @@
     <name>AssistantSessionExport</name>
     <message>
         <source>You</source>
-        <translation type="unfinished">Ty</translation>
+        <translation>Ty</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">Rozmówcy</translation>
+        <translation>Rozmówcy</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Zrzut ekranu</translation>
+        <translation>Zrzut ekranu</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished">Etykiety</translation>
+        <translation>Etykiety</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Pytanie</translation>
+        <translation>Pytanie</translation>
     </message>
 </context>
 <context>
@@ -1335,19 +1335,19 @@
     </message>
     <message>
         <source>Exported {count, plural, one {# session} other {# sessions}} to {file}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano {count, plural, one {# sesję} few {# sesje} many {# sesji} other {# sesji}} do {file}.</translation>
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna sesja nie pasuje do „{}”.</translation>
     </message>
     <message>
         <source>Korvane Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesje asystenta Korvane</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Eksportuj</translation>
+        <translation>Eksportuj</translation>
     </message>
 </context>
 <context>
@@ -1384,23 +1384,23 @@
     <name>AssistantSessionRetentionPicker</name>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished">Przechowuj sesje przez</translation>
+        <translation>Przechowuj sesje przez</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation type="unfinished">Usunąć teraz starsze sesje?</translation>
+        <translation>Usunąć teraz starsze sesje?</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation type="unfinished">Zapisane sesje nieużywane w wybranym czasie zostaną teraz usunięte wraz ze zrzutami ekranu. Tej operacji nie można cofnąć.</translation>
+        <translation>Zapisane sesje nieużywane w wybranym czasie zostaną teraz usunięte wraz ze zrzutami ekranu. Tej operacji nie można cofnąć.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation type="unfinished">Usuń sesje</translation>
+        <translation>Usuń sesje</translation>
     </message>
 </context>
 <context>
@@ -1422,23 +1422,23 @@
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished">Ty</translation>
+        <translation>Ty</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">Rozmówcy</translation>
+        <translation>Rozmówcy</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Zrzut ekranu</translation>
+        <translation>Zrzut ekranu</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj rozmowę</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż rozmowę</translation>
     </message>
 </context>
 <context>
@@ -1509,15 +1509,15 @@
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna sesja nie pasuje do „{}”.</translation>
     </message>
     <message>
         <source>No unlabeled sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadna sesja bez etykiety nie pasuje do „{}”.</translation>
     </message>
     <message>
         <source>Nothing is labeled “{}” yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie ma jeszcze etykiety „{}”.</translation>
     </message>
 </context>
 <context>
@@ -1578,19 +1578,19 @@
     <name>AssistantSettings</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Domyślne systemowe</translation>
+        <translation>Domyślne systemowe</translation>
     </message>
     <message>
         <source>This model needs setting up before it can be used.</source>
-        <translation type="unfinished">Ten model trzeba skonfigurować przed użyciem.</translation>
+        <translation>Ten model trzeba skonfigurować przed użyciem.</translation>
     </message>
     <message>
         <source>The on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished">Model lokalny nie został jeszcze pobrany.</translation>
+        <translation>Model lokalny nie został jeszcze pobrany.</translation>
     </message>
     <message>
         <source>Guests: </source>
-        <translation type="unfinished">Goście: </translation>
+        <translation>Goście: </translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     </message>
     <message>
         <source>Saved sessions can be browsed and cleared in History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisane sesje można przeglądać i usuwać w sekcji Historia.</translation>
     </message>
     <message>
         <source>Open History</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz historię</translation>
     </message>
 </context>
 <context>
@@ -1929,51 +1929,51 @@
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Nasłuchiwanie</translation>
+        <translation>Nasłuchiwanie</translation>
     </message>
     <message>
         <source>Still listening in the session it started in — click to go back to it.</source>
-        <translation type="unfinished">Nadal nasłuchuje w sesji, w której zaczęło — kliknij, aby do niej wrócić.</translation>
+        <translation>Nadal nasłuchuje w sesji, w której zaczęło — kliknij, aby do niej wrócić.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Zatrzymaj</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>The assistant is transcribing the call — click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asystent transkrybuje rozmowę — kliknij, aby zatrzymać.</translation>
     </message>
     <message>
         <source>Continue Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj nasłuchiwanie</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj tam, gdzie skończyła się ta transkrypcja — nowa mowa zostanie do niej dodana.</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nasłuchiwanie</translation>
     </message>
     <message>
         <source>Start listening to the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nasłuchiwanie rozmowy.</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwyć ekran, aby asystent widział na nim zadanie</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished">Przechwyć ekran</translation>
+        <translation>Przechwyć ekran</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwyć okno na pierwszym planie, aby asystent widział w nim zadanie</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished">Przechwyć okno na pierwszym planie</translation>
+        <translation>Przechwyć okno na pierwszym planie</translation>
     </message>
 </context>
 <context>
@@ -2011,11 +2011,11 @@
     <name>AttendeeChipsField</name>
     <message>
         <source>A name holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa może mieć maksymalnie {count, plural, one {# znak} few {# znaki} many {# znaków} other {# znaku}}.</translation>
     </message>
     <message>
         <source>The paste is too long: only the names in its first {count, plural, one {# character} other {# characters}} were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklejony tekst jest za długi: dodano tylko nazwy z {count, plural, one {pierwszego znaku} few {pierwszych # znaków} many {pierwszych # znaków} other {pierwszych # znaku}}.</translation>
     </message>
 </context>
 <context>
@@ -2101,27 +2101,27 @@
     <name>ByteCount</name>
     <message>
         <source>{} KB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} KB</translation>
     </message>
     <message>
         <source>{} MB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} MB</translation>
     </message>
     <message>
         <source>{} GB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} GB</translation>
     </message>
     <message>
         <source>{} TB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} TB</translation>
     </message>
     <message>
         <source>{} PB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} PB</translation>
     </message>
     <message>
         <source>{count, plural, one {# byte} other {# bytes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# bajt} few {# bajty} many {# bajtów} other {# bajta}}</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>A meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie</translation>
     </message>
 </context>
 <context>
@@ -2374,63 +2374,63 @@
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Prostokąt</translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadrat</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Koło</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicie lustrzane</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie kadrowania</translation>
     </message>
     <message>
         <source>Camera Mirror Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia lustra kamery…</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na dostęp do kamery…</translation>
     </message>
     <message>
         <source>Korvane can&apos;t use the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane nie może używać kamery</translation>
     </message>
     <message>
         <source>Open Camera Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia kamery…</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">Nie podłączono kamery</translation>
+        <translation>Nie podłączono kamery</translation>
     </message>
     <message>
         <source>The camera didn&apos;t start</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera się nie uruchomiła</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Spróbuj ponownie</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished">Mały</translation>
+        <translation>Mały</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished">Średni</translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Duży</translation>
     </message>
 </context>
 <context>
@@ -2511,27 +2511,27 @@
     </message>
     <message>
         <source>Reading {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie {}…</translation>
     </message>
     <message>
         <source>Looking for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukanie {}…</translation>
     </message>
     <message>
         <source>Searching for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie {}…</translation>
     </message>
     <message>
         <source>Running {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie {}…</translation>
     </message>
     <message>
         <source>Searching the web for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie {} w sieci…</translation>
     </message>
     <message>
         <source>Using {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Używanie {}…</translation>
     </message>
 </context>
 <context>
@@ -2705,15 +2705,15 @@
     </message>
     <message>
         <source>Set up the selected engine in Engine Models to enable polishing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonfiguruj wybrany silnik w sekcji Modele silników, aby włączyć oczyszczanie.</translation>
     </message>
     <message>
         <source>Polished by your selected model. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczyszczane przez wybrany model. Jeśli wynik odbiega od tego, co zostało powiedziane, zachowywana jest oryginalna transkrypcja.</translation>
     </message>
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczyszczane pobranym modelem na tym komputerze. Jeśli wynik odbiega od tego, co zostało powiedziane, zachowywana jest oryginalna transkrypcja.</translation>
     </message>
 </context>
 <context>
@@ -2816,7 +2816,7 @@
     </message>
     <message>
         <source>Registered on this computer, but not signed in yet — adding a connector doesn&apos;t authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.</source>
-        <translation>Zarejestrowany na tym komputerze, ale jeszcze niezalogowany — dodanie konektora nie autoryzuje go. Uruchom „claude” w terminalu, otwórz /mcp, autoryzuj go tam, a potem ponownie uruchom Health Check.</translation>
+        <translation>Zarejestrowany na tym komputerze, ale jeszcze niezalogowany — dodanie konektora nie autoryzuje go. Uruchom „claude” w terminalu, otwórz /mcp, autoryzuj go tam, a potem ponownie kliknij Sprawdź stan.</translation>
     </message>
     <message>
         <source>Connected, but its tools don&apos;t reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.</source>
@@ -2828,11 +2828,11 @@
     </message>
     <message>
         <source>Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.</source>
-        <translation>Uruchom to w terminalu, potem raz uruchom „claude” i zaloguj się przez /mcp. Health Check znajdzie potem jego narzędzia.</translation>
+        <translation>Uruchom to w terminalu, potem raz uruchom „claude” i zaloguj się przez /mcp. Sprawdź stan znajdzie potem jego narzędzia.</translation>
     </message>
     <message>
         <source>No connectors found yet. Run a Health Check to see what this folder can reach.</source>
-        <translation>Nie znaleziono jeszcze konektorów. Uruchom Health Check, aby zobaczyć, do czego ma dostęp ten katalog.</translation>
+        <translation>Nie znaleziono jeszcze konektorów. Kliknij Sprawdź stan, aby zobaczyć, do czego ma dostęp ten katalog.</translation>
     </message>
     <message>
         <source>Every read-only tool on the connectors below is allowed, including ones a connector adds in a later update. The assistant answers from what it hears on a call, so a sentence said out loud can decide what it looks up.</source>
@@ -2844,11 +2844,11 @@
     </message>
     <message>
         <source>{count, plural, one {# read-only} other {# read-only}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# tylko do odczytu} few {# tylko do odczytu} many {# tylko do odczytu} other {# tylko do odczytu}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# allowed} other {# allowed}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# dozwolone} few {# dozwolone} many {# dozwolonych} other {# dozwolonego}}</translation>
     </message>
 </context>
 <context>
@@ -3084,11 +3084,11 @@
     </message>
     <message>
         <source>{count, plural, one {# word} other {# words}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# słowo} few {# słowa} many {# słów} other {# słowa}}</translation>
     </message>
     <message>
         <source>This permanently deletes {count, plural, one {# transcription} other {# transcriptions}} from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spowoduje to trwałe usunięcie {count, plural, one {# transkrypcji} few {# transkrypcji} many {# transkrypcji} other {# transkrypcji}} z tego komputera.</translation>
     </message>
 </context>
 <context>
@@ -3273,27 +3273,27 @@
     </message>
     <message>
         <source>Cancel Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj nagrywanie</translation>
     </message>
     <message>
         <source>Stop and Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj i wstaw</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished">Nic nie rób</translation>
+        <translation>Nic nie rób</translation>
     </message>
     <message>
         <source>Esc throws the recording away — nothing is transcribed or typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc odrzuca nagranie — nic nie zostanie transkrybowane ani wpisane.</translation>
     </message>
     <message>
         <source>Esc stops the recording and inserts what you said, as your shortcut does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc zatrzymuje nagrywanie i wstawia to, co zostało powiedziane, tak jak twój skrót.</translation>
     </message>
     <message>
         <source>Esc goes on to the app you&apos;re in, and the recording carries on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc trafia do aplikacji, w której jesteś, a nagrywanie trwa dalej.</translation>
     </message>
 </context>
 <context>
@@ -3312,51 +3312,51 @@
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished">Pobieranie…</translation>
+        <translation>Pobieranie…</translation>
     </message>
     <message>
         <source>Not Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie pobrano</translation>
     </message>
     <message>
         <source>{count, plural, one {# replacement} other {# replacements}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# zamiana} few {# zamiany} many {# zamian} other {# zamiany}}</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished">Nieskonfigurowany</translation>
+        <translation>Nieskonfigurowany</translation>
     </message>
     <message>
         <source>{count, plural, one {# saved} other {# saved}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# zapisana} few {# zapisane} many {# zapisanych} other {# zapisanej}}</translation>
     </message>
     <message>
         <source>{} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaoszczędzono {}</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Domyślne systemowe</translation>
+        <translation>Domyślne systemowe</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished">Wykrywaj automatycznie</translation>
+        <translation>Wykrywaj automatycznie</translation>
     </message>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język systemu</translation>
     </message>
     <message>
         <source>Pin the language you speak so the model doesn&apos;t mistranscribe it as another (for example, English heard as Ukrainian). Choose Detect Automatically only if you switch languages between dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustal język, w którym mówisz, aby model nie transkrybował go jako innego (np. angielskiego usłyszanego jako ukraiński). Wybierz Wykrywaj automatycznie tylko wtedy, gdy zmieniasz język między dyktowaniami.</translation>
     </message>
     <message>
         <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
-        <translation type="unfinished">Dostarczane i aktualizowane przez pakiety systemowe. Korvane transkrybuje w języku systemu.</translation>
+        <translation>Dostarczane i aktualizowane przez pakiety systemowe. Korvane transkrybuje w języku systemu.</translation>
     </message>
     <message>
         <source>The spoken language is detected automatically.</source>
-        <translation type="unfinished">Język mowy jest wykrywany automatycznie.</translation>
+        <translation>Język mowy jest wykrywany automatycznie.</translation>
     </message>
 </context>
 <context>
@@ -3506,19 +3506,19 @@
     </message>
     <message>
         <source>{} context</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontekst {}</translation>
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskaj {}</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolni to {} miejsca na dysku.</translation>
     </message>
     <message>
         <source>Add an OpenAI-compatible server such as Ollama or LM Studio, on this computer or elsewhere on your network. Your text is sent to it for processing — keep it on this computer ({}) to stay fully on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj serwer zgodny z OpenAI, taki jak Ollama lub LM Studio, na tym komputerze lub gdzie indziej w twojej sieci. Twój tekst jest do niego wysyłany do przetworzenia — trzymaj go na tym komputerze ({}), aby wszystko działało lokalnie.</translation>
     </message>
 </context>
 <context>
@@ -3602,11 +3602,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Otwórz</translation>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
@@ -3933,59 +3933,59 @@
     <name>IslandAlertsSettings</name>
     <message>
         <source>Each drops out of the Island for a few seconds; point at one to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde wysuwa się z Wyspy na kilka sekund; wskaż je, aby je zatrzymać.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Ładowanie</translation>
+        <translation>Ładowanie</translation>
     </message>
     <message>
         <source>When you plug in the adapter or unplug it: the charge, and how long it will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy podłączasz lub odłączasz zasilacz: poziom naładowania i na jak długo wystarczy.</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">W pełni naładowana</translation>
+        <translation>W pełni naładowana</translation>
     </message>
     <message>
         <source>When the battery reaches the level below — for when to unplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy bateria osiągnie poziom poniżej — by wiedzieć, kiedy odłączyć zasilacz.</translation>
     </message>
     <message>
         <source>Full At</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełna przy</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Niski poziom baterii</translation>
+        <translation>Niski poziom baterii</translation>
     </message>
     <message>
         <source>At {} and again at {}, with the time left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy {} i ponownie przy {}, z pozostałym czasem.</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Słuchawki bezprzewodowe</translation>
     </message>
     <message>
         <source>When they connect, with their charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy się połączą, z poziomem naładowania.</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Whenever Caps Lock turns on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za każdym razem, gdy Caps Lock się włącza lub wyłącza.</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyski</translation>
     </message>
     <message>
         <source>When you plug in a drive or a card, with a button to eject it — and when it&apos;s safe to pull out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy podłączasz dysk lub kartę, z przyciskiem do wysunięcia — oraz gdy można ją bezpiecznie wyjąć.</translation>
     </message>
 </context>
 <context>
@@ -3999,23 +3999,23 @@
     <name>IslandAppChooser</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Gotowe</translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Looking for applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie aplikacji…</translation>
     </message>
     <message>
         <source>No applications are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zainstalowano żadnych aplikacji.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished">Dodano</translation>
+        <translation>Dodano</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Dodawanie</translation>
+        <translation>Dodaj</translation>
     </message>
 </context>
 <context>
@@ -4043,23 +4043,23 @@
     <name>IslandAppTile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+        <translation>Pokaż w menedżerze plików</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w lewo</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w prawo</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z Wyspy</translation>
     </message>
 </context>
 <context>
@@ -4074,55 +4074,55 @@
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">Nie ma na tym komputerze</translation>
+        <translation>Nie ma na tym komputerze</translation>
     </message>
     <message>
         <source>Click to open · Drag to reorder · Right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby otworzyć · Przeciągnij, aby zmienić kolejność · Prawy przycisk, aby zobaczyć więcej</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Otwórz</translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+        <translation>Pokaż w menedżerze plików</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń z Wyspy</translation>
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisz, aby wyszukać</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wyszukać</translation>
     </message>
     <message>
         <source>The keys you type search for apps. Esc clears the search, then goes back to your apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisywane klawisze wyszukują aplikacje. Esc czyści wyszukiwanie, a potem wraca do twoich aplikacji.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiaturę przejął inny program. Kliknij, aby spróbować ponownie.</translation>
     </message>
     <message>
         <source>Click, then type an app&apos;s name — in your language, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij i wpisz nazwę aplikacji — w swoim języku albo po angielsku</translation>
     </message>
     <message>
         <source>Enter to add or remove · Esc to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter dodaje lub usuwa · Esc wraca</translation>
     </message>
     <message>
         <source>Click to add or remove an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby dodać lub usunąć aplikację</translation>
     </message>
 </context>
 <context>
@@ -4178,27 +4178,27 @@
     <name>IslandAppsSettings</name>
     <message>
         <source>The Apps page is not part of this copy of Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona Aplikacje nie jest częścią tej kopii programu Korvane.</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">Dodaj do Wyspy</translation>
+        <translation>Dodaj do Wyspy</translation>
     </message>
     <message>
         <source>A click on the Apps page — the first button right of the Island&apos;s middle — opens one, or brings it to the front. Drag them there to change their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknięcie na stronie Aplikacje — pierwszy przycisk na prawo od środka Wyspy — otwiera aplikację lub przenosi ją na wierzch. Przeciągnij je tam, aby zmienić kolejność.</translation>
     </message>
     <message>
         <source>No apps yet. Add them here, or with Add Apps on the Apps page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze aplikacji. Dodaj je tutaj albo przyciskiem Dodaj na stronie Aplikacje na Wyspie.</translation>
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">Nie ma na tym komputerze</translation>
+        <translation>Nie ma na tym komputerze</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj aplikację…</translation>
     </message>
 </context>
 <context>
@@ -4244,7 +4244,7 @@
     </message>
     <message>
         <source>Choose a Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kartę</translation>
     </message>
 </context>
 <context>
@@ -4635,47 +4635,47 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko</translation>
     </message>
     <message>
         <source>Clear all (or press Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wszystko (lub naciśnij Esc)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Delete the last digit or operation entered (long press to delete all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń ostatnią wprowadzoną cyfrę lub działanie (przytrzymaj, aby usunąć wszystko)</translation>
     </message>
     <message>
         <source>Secondary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje dodatkowe</translation>
     </message>
     <message>
         <source>Show alternate functions for some buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż alternatywne funkcje niektórych przycisków</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiany</translation>
     </message>
     <message>
         <source>Change angular units to radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień jednostkę kąta na radiany</translation>
     </message>
     <message>
         <source>Change angular units to degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień jednostkę kąta na stopnie</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Przecinek dziesiętny</translation>
     </message>
 </context>
 <context>
@@ -4702,55 +4702,55 @@
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanie</translation>
     </message>
     <message>
         <source>Allow Typing</source>
-        <translation type="unfinished">Zezwól na pisanie</translation>
+        <translation>Zezwól na pisanie</translation>
     </message>
     <message>
         <source>Click to Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby pisać</translation>
     </message>
     <message>
         <source>The keys you type go to the calculator. Esc on an empty display, or a click anywhere else, gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisywane klawisze trafiają do kalkulatora. Esc przy pustym wyświetlaczu lub kliknięcie gdziekolwiek indziej je oddaje.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard, so Korvane can&apos;t take what you type. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiaturę przejął inny program, więc Korvane nie może odbierać tego, co piszesz. Kliknij, aby spróbować ponownie.</translation>
     </message>
     <message>
         <source>Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisz w kalkulatorze: cyfry, + − × ÷, Enter dla =, ↑ dla ostatniego obliczenia</translation>
     </message>
     <message>
         <source>Type the result into the app you&apos;re working in (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz wynik w aplikacji, w której pracujesz (Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Type the result into {} (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz wynik w aplikacji {} (Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Click to use {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby użyć: {}</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished">Deg</translation>
+        <translation>Deg</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished">Rad</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopnie</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiany</translation>
     </message>
 </context>
 <context>
@@ -4804,86 +4804,86 @@
     <name>IslandCameraMirrorSettings</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Prostokąt</translation>
+        <translation>Prostokąt</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwadrat</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Koło</translation>
     </message>
     <message>
         <source>The camera is on only while the mirror is on screen, and never while this computer is locked. Nothing is recorded or saved. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera jest włączona tylko wtedy, gdy lustro jest na ekranie, i nigdy, gdy ten komputer jest zablokowany. Nic nie jest nagrywane ani zapisywane. Skróty klawiszowe są w sekcji Ustawienia ▸ Skrót.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">Nie podłączono kamery</translation>
+        <translation>Nie podłączono kamery</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Kształt</translation>
+        <translation>Kształt</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicie lustrzane</translation>
     </message>
     <message>
         <source>Shows you the way a mirror does. Others on a call still see you the right way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje cię tak, jak lustro. Inni uczestnicy rozmowy nadal widzą cię prawidłowo.</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie kadrowania</translation>
     </message>
     <message>
         <source>Lines across the picture in thirds, to line yourself up for a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie dzielące obraz na trzy części, aby ustawić się do rozmowy.</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do kamery</translation>
     </message>
     <message>
         <source>Asked the first time you open the mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie pojawia się przy pierwszym otwarciu lustra</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone</translation>
     </message>
     <message>
         <source>The camera refuses your account. Add yourself to the video group, then log out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera odrzuca twoje konto. Dodaj się do grupy video, a potem wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć pod Wyspę</translation>
     </message>
 </context>
 <context>
     <name>IslandCameraMirrorWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished">Pokaż lustro kamery</translation>
+        <translation>Pokaż lustro kamery</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Włączone</translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Hide Camera Mirror</source>
-        <translation type="unfinished">Ukryj lustro kamery</translation>
+        <translation>Ukryj lustro kamery</translation>
     </message>
 </context>
 <context>
@@ -4897,39 +4897,39 @@
     <name>IslandCaptureWidgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished">Przechwyć obszar</translation>
+        <translation>Przechwyć obszar</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zrzutów ekranu</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie zrzuty ekranu są wyłączone</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished">Zatrzymaj nagrywanie</translation>
+        <translation>Zatrzymaj nagrywanie</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Wstrzymano</translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Nagrywanie</translation>
+        <translation>Nagrywanie</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj obszar</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished">Zapisywanie nagrania…</translation>
+        <translation>Zapisywanie nagrania…</translation>
     </message>
 </context>
 <context>
@@ -5381,79 +5381,79 @@
     <name>IslandClipboardSettings</name>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorowane aplikacje</translation>
     </message>
     <message>
         <source>Pinned clips are kept until you remove them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypięte elementy są przechowywane, dopóki ich nie usuniesz.</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuj historię schowka</translation>
     </message>
     <message>
         <source>Text, links, pictures, files and colors you copy are kept on this computer, on the Clipboard page in the Island. Passwords — anything a password manager marks as secret — are never kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiowane teksty, linki, obrazy, pliki i kolory są przechowywane na tym komputerze, na stronie Schowek na Wyspie. Hasła — wszystko, co menedżer haseł oznacza jako tajne — nigdy nie są przechowywane.</translation>
     </message>
     <message>
         <source>Clipboard Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do schowka</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuj elementy przez</translation>
     </message>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished">24 godziny</translation>
+        <translation>24 godziny</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished">7 dni</translation>
+        <translation>7 dni</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished">30 dni</translation>
+        <translation>30 dni</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished">Zawsze</translation>
+        <translation>Zawsze</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknięcie elementu</translation>
     </message>
     <message>
         <source>Pastes It</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkleja go</translation>
     </message>
     <message>
         <source>Copies It</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje go</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść historię…</translation>
     </message>
     <message>
         <source>Clear the clipboard history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić historię schowka?</translation>
     </message>
     <message>
         <source>Every clip that isn&apos;t pinned is removed from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie nieprzypięte elementy zostaną usunięte z tego komputera.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">Wyczyść historię</translation>
+        <translation>Wyczyść historię</translation>
     </message>
     <message>
         <source>What you copy in these apps is never kept. The password managers are on the list from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>To, co skopiujesz w tych aplikacjach, nigdy nie jest przechowywane. Menedżery haseł są na liście od początku.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj aplikację…</translation>
     </message>
 </context>
 <context>
@@ -5510,35 +5510,35 @@
     <name>IslandClipboardWidget</name>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished">Kliknij, aby wkleić</translation>
+        <translation>Kliknij, aby wkleić</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished">Kliknij, aby skopiować</translation>
+        <translation>Kliknij, aby skopiować</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Wstrzymano</translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">Niedozwolone</translation>
+        <translation>Niedozwolone</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished">Nic jeszcze nie skopiowano</translation>
+        <translation>Nic jeszcze nie skopiowano</translation>
     </message>
     <message>
         <source>Clipboard history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia schowka jest wyłączona.</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
-        <translation type="unfinished">Historia schowka jest wstrzymana.</translation>
+        <translation>Historia schowka jest wstrzymana.</translation>
     </message>
 </context>
 <context>
@@ -5638,51 +5638,51 @@
     <name>IslandColorPickerSettings</name>
     <message>
         <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie kolorów nie wymaga uprawnień: Korvane pokazuje lupę nad ekranem i zachowuje tylko kliknięty kolor. Skróty klawiszowe są w sekcji Ustawienia ▸ Skrót.</translation>
     </message>
     <message>
         <source>Copy As</source>
-        <translation type="unfinished">Kopiuj jako</translation>
+        <translation>Kopiuj jako</translation>
     </message>
     <message>
         <source>Copy Each Color You Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj każdy pobrany kolor</translation>
     </message>
     <message>
         <source>The color is on the clipboard the moment you click, written the way chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolor trafia do schowka w chwili kliknięcia, zapisany w sposób wybrany powyżej.</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex małymi literami</translation>
     </message>
     <message>
         <source>Write hex codes in small letters, the way many stylesheets do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj kody szesnastkowe małymi literami, tak jak robi to wiele arkuszy stylów.</translation>
     </message>
     <message>
         <source>Show Each Color on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj każdy kolor na Wyspie</translation>
     </message>
     <message>
         <source>A card with the color and its values drops out of the Island for a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta z kolorem i jego wartościami wysuwa się z Wyspy na kilka sekund.</translation>
     </message>
     <message>
         <source>Clear Color History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść historię kolorów…</translation>
     </message>
     <message>
         <source>Clear the color history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić historię kolorów?</translation>
     </message>
     <message>
         <source>Every color that isn&apos;t pinned is removed from the Colors page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie nieprzypięte kolory zostaną usunięte ze strony Kolory.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">Wyczyść historię</translation>
+        <translation>Wyczyść historię</translation>
     </message>
 </context>
 <context>
@@ -5802,58 +5802,58 @@
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">Szybkie sterowanie</translation>
+        <translation>Szybkie sterowanie</translation>
     </message>
 </context>
 <context>
     <name>IslandDictation</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Nasłuchiwanie</translation>
+        <translation>Nasłuchiwanie</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Gotowe</translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Editing…</source>
-        <translation type="unfinished">Edytowanie…</translation>
+        <translation>Edytowanie…</translation>
     </message>
     <message>
         <source>Adding Reminder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie przypomnienia…</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished">Tłumaczenie…</translation>
+        <translation>Tłumaczenie…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished">Transkrybowanie…</translation>
+        <translation>Transkrybowanie…</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasłuchiwanie — kliknij, aby zatrzymać</translation>
     </message>
     <message>
         <source>Dictate — hold for Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyktuj — przytrzymaj, aby otworzyć Szybkie sterowanie</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Your microphone is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon jest wyciszony</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished">Przypomnienie</translation>
+        <translation>Przypomnienie</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Edytuj zaznaczenie</translation>
+        <translation>Edytuj zaznaczenie</translation>
     </message>
 </context>
 <context>
@@ -5908,7 +5908,7 @@
     <name>IslandDisplaysLook</name>
     <message>
         <source>{count, plural, one {Back on in # s} other {Back on in # s}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Włączy się za # s} few {Włączy się za # s} many {Włączy się za # s} other {Włączy się za # s}}</translation>
     </message>
 </context>
 <context>
@@ -5935,11 +5935,11 @@
     </message>
     <message>
         <source>Turn Off {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz {}</translation>
     </message>
     <message>
         <source>Turn On {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz {}</translation>
     </message>
 </context>
 <context>
@@ -5962,7 +5962,7 @@
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlenie nocne</translation>
     </message>
 </context>
 <context>
@@ -6070,11 +6070,11 @@
     <name>IslandDownloadCellArea</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+        <translation>Pokaż w menedżerze plików</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Więcej</translation>
+        <translation>Więcej</translation>
     </message>
 </context>
 <context>
@@ -6216,22 +6216,22 @@
     <name>IslandDownloadsWidget</name>
     <message>
         <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
-        <translation type="unfinished">Kliknij, aby otworzyć, lub przeciągnij do dowolnej aplikacji. Ctrl+kliknięcie pokazuje plik w menedżerze plików.</translation>
+        <translation>Kliknij, aby otworzyć, lub przeciągnij do dowolnej aplikacji. Ctrl+kliknięcie pokazuje plik w menedżerze plików.</translation>
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobacz pliki, gdy tylko się pojawią</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeszcze nic</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsWidgetFile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+        <translation>Pokaż w menedżerze plików</translation>
     </message>
 </context>
 <context>
@@ -6335,31 +6335,31 @@
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisz, aby wyszukać</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wyszukać</translation>
     </message>
     <message>
         <source>The keys you type search for emoji. Esc clears the search, then gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisywane klawisze wyszukują emoji. Esc czyści wyszukiwanie, a potem oddaje klawisze.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiaturę przejął inny program. Kliknij, aby spróbować ponownie.</translation>
     </message>
     <message>
         <source>Click, then type what you&apos;re looking for — in any language you use, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij i wpisz, czego szukasz — w dowolnym używanym języku albo po angielsku</translation>
     </message>
     <message>
         <source>Enter to insert · Shift+Enter to add more · Ctrl+C to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter wstawia · Shift+Enter dodaje więcej · Ctrl+C kopiuje</translation>
     </message>
     <message>
         <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
-        <translation type="unfinished">Kliknij, aby wstawić · Shift+kliknięcie, aby dodać więcej · Alt+kliknięcie, aby skopiować</translation>
+        <translation>Kliknij, aby wstawić · Shift+kliknięcie, aby dodać więcej · Alt+kliknięcie, aby skopiować</translation>
     </message>
 </context>
 <context>
@@ -6435,15 +6435,15 @@
     </message>
     <message>
         <source>Do Not Disturb — hold to choose a Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przeszkadzać — przytrzymaj, aby wybrać tryb skupienia</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source> is on — click to turn it off</source>
-        <translation type="unfinished"></translation>
+        <translation> — włączone, kliknij, aby wyłączyć</translation>
     </message>
 </context>
 <context>
@@ -6477,15 +6477,15 @@
     <name>IslandFocusWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished">Nie przeszkadzać</translation>
+        <translation>Nie przeszkadzać</translation>
     </message>
     <message>
         <source>Turn off {}</source>
-        <translation type="unfinished">Wyłącz tryb {}</translation>
+        <translation>Wyłącz tryb {}</translation>
     </message>
 </context>
 <context>
@@ -6523,27 +6523,27 @@
     </message>
     <message>
         <source>Every widget is on Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie widżety są na stronie Start</translation>
     </message>
     <message>
         <source>More Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej widżetów</translation>
     </message>
     <message>
         <source>Drag to reorder · − to remove · + to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij, aby zmienić kolejność · −, aby usunąć · +, aby dodać</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished">Przeciągnij, aby zmienić kolejność</translation>
+        <translation>Przeciągnij, aby zmienić kolejność</translation>
     </message>
     <message>
         <source>Reset Home?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywrócić domyślną stronę Start?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Wyzeruj</translation>
+        <translation>Przywróć</translation>
     </message>
 </context>
 <context>
@@ -6576,66 +6576,66 @@
     </message>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished">Otwórz {}</translation>
+        <translation>Otwórz {}</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeSettings</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>The widgets on the Island&apos;s Home page, in this order. Drag them to reorder, or click Edit Widgets at the end of the page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widżety na stronie Start Wyspy, w tej kolejności. Przeciągnij je, aby zmienić kolejność, albo kliknij Edytuj widżety na końcu strony na Wyspie.</translation>
     </message>
     <message>
         <source>Turn On…</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz…</translation>
     </message>
     <message>
         <source>Switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone.</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished">Przywróć domyślne</translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">Następne</translation>
+        <translation>Następne</translation>
     </message>
     <message>
         <source>The Up Next widget shows the meeting you&apos;re in, or the one you&apos;re heading into, from the calendars Korvane already watches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widżet Następne pokazuje spotkanie, w którym jesteś, albo to, na które się wybierasz, z kalendarzy obserwowanych już przez Korvane.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">Kalendarz</translation>
+        <translation>Kalendarz</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Połączono</translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished">Połącz kalendarz</translation>
+        <translation>Połącz kalendarz</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">Zablokuj ekran</translation>
+        <translation>Ekran blokady</translation>
     </message>
     <message>
         <source>Anyone at your computer can see the lock screen, so widgets with private content, like Clipboard, Notifications, Downloads and Chat, never appear there, and neither do the tools you can only use on the desktop. Lock the computer with the padlock in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy przy twoim komputerze widzi ekran blokady, więc widżety z prywatną zawartością, takie jak Schowek, Powiadomienia, Pobrane i Czat, nigdy się tam nie pojawiają, podobnie jak narzędzia dostępne tylko na pulpicie. Zablokuj komputer kłódką na Wyspie.</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj widżety na ekranie blokady</translation>
     </message>
     <message>
         <source>Whenever this computer is locked, your Home widgets appear under the clock, in the same order, and work as they do on Home. What needs the desktop, like opening a page or joining a call, happens as soon as you unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy ten komputer jest zablokowany, widżety ze strony Start pojawiają się pod zegarem w tej samej kolejności i działają tak jak na stronie Start. To, co wymaga pulpitu, na przykład otwarcie strony lub dołączenie do rozmowy, dzieje się zaraz po odblokowaniu.</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# przypomnienie} few {# przypomnienia} many {# przypomnień} other {# przypomnienia}}</translation>
     </message>
 </context>
 <context>
@@ -6741,35 +6741,35 @@
     </message>
     <message>
         <source>Keep Awake — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Czuwanie — przytrzymaj, aby wybrać czas</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Showing you as active — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazywany jest status aktywny — kliknij, aby zatrzymać</translation>
     </message>
     <message>
         <source>Keeping this computer awake — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer nie zaśnie — kliknij, aby zatrzymać</translation>
     </message>
     <message>
         <source>Until Stopped, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Do zatrzymania, status aktywny</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">Do zatrzymania</translation>
+        <translation>Do zatrzymania</translation>
     </message>
     <message>
         <source> left, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation> do końca, status aktywny</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> do końca</translation>
     </message>
 </context>
 <context>
@@ -6803,38 +6803,38 @@
     <name>IslandKeepAwakeSettings</name>
     <message>
         <source>While Keep Awake runs with Stay Active on, this computer doesn&apos;t lock itself either. Keep Awake itself is the cup in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy Czuwanie działa z włączoną opcją Pokazuj jako aktywny, ten komputer również się nie blokuje. Samo Czuwanie to filiżanka na Wyspie.</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">Pokazuj jako aktywny</translation>
+        <translation>Pokazuj jako aktywny</translation>
     </message>
     <message>
         <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
-        <translation type="unfinished">Gdy Czuwanie jest włączone, Slack, Teams i inne aplikacje pokazują twój status jako aktywny</translation>
+        <translation>Gdy Czuwanie jest włączone, Slack, Teams i inne aplikacje pokazują twój status jako aktywny</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished">Czuwanie</translation>
+        <translation>Czuwanie</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazywany jest status aktywny</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">Do zatrzymania</translation>
+        <translation>Do zatrzymania</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Zatrzymaj</translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
@@ -6849,23 +6849,23 @@
     </message>
     <message>
         <source>Lock Keyboard — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Zablokuj klawiaturę — przytrzymaj, aby wybrać czas</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Keyboard locked — click to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura zablokowana — kliknij, aby odblokować</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">Do odblokowania</translation>
+        <translation>Do odblokowania</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> do końca</translation>
     </message>
 </context>
 <context>
@@ -6905,86 +6905,86 @@
     <name>IslandKeyboardLockWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished">Zablokuj klawiaturę</translation>
+        <translation>Zablokuj klawiaturę</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">Do odblokowania</translation>
+        <translation>Do odblokowania</translation>
     </message>
     <message>
         <source>Unlock Keyboard</source>
-        <translation type="unfinished">Odblokuj klawiaturę</translation>
+        <translation>Odblokuj klawiaturę</translation>
     </message>
 </context>
 <context>
     <name>IslandLiveActivitiesSettings</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished">Dyktowanie</translation>
+        <translation>Dyktowanie</translation>
     </message>
     <message>
         <source>Dictate is the first of the Island&apos;s tools — hold it for Quick Controls. The AI Assistant is in the top row, after Chat and Meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyktuj to pierwsze z narzędzi Wyspy — przytrzymaj je, aby otworzyć Szybkie sterowanie. Asystent AI jest w górnym rzędzie, za Czatem i Spotkaniami.</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj dyktowanie na Wyspie</translation>
     </message>
     <message>
         <source>While you dictate, the Island shows that Korvane is listening — in the color of what you&apos;re doing — then working, then done. Point at it to stop or cancel. Without an Island or pill to show it on, the floating indicator is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas dyktowania Wyspa pokazuje, że Korvane słucha — w kolorze tego, co robisz — potem pracuje, a potem kończy. Wskaż ją, aby zatrzymać lub anulować. Gdy nie ma Wyspy ani pigułki, na której można to pokazać, używany jest pływający wskaźnik.</translation>
     </message>
     <message>
         <source>Meetings and AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkania i Asystent AI</translation>
     </message>
     <message>
         <source>The Meetings page, beside Chat, is where Meeting Notes lives: the day&apos;s meetings and every one before, with their notes, transcripts and setup. What it shows never appears in a screen share, and while the Island asks about a meeting or anything is being recorded, it keeps out of screen shares and recordings too, even when you&apos;ve let them see Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona Spotkania, obok Czatu, to miejsce Notatek ze spotkań: spotkania z danego dnia i wszystkie wcześniejsze, z notatkami, transkrypcjami i przygotowaniem. To, co pokazuje, nigdy nie pojawia się podczas udostępniania ekranu, a gdy Wyspa pyta o spotkanie albo coś jest nagrywane, trzyma się z dala także od udostępniania ekranu i nagrań, nawet jeśli pozwolono im widzieć Korvane.</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczaj do następnego spotkania</translation>
     </message>
     <message>
         <source>For the last five minutes before a meeting, the Island counts down to it. Point at it to join the call or record it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przez ostatnie pięć minut przed spotkaniem Wyspa odlicza do niego czas. Wskaż ją, aby dołączyć do rozmowy lub ją nagrać.</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj o spotkania na Wyspie</translation>
     </message>
     <message>
         <source>Whether to record a meeting as it starts, and whether to stop once it has ended, is asked out of the Island — with the call&apos;s Join button — and the Island says when the notes are ready. Off, the questions use a window of their own and the notification list says the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytanie, czy nagrywać spotkanie, gdy się zaczyna, i czy zatrzymać nagrywanie, gdy się skończy, pojawia się na Wyspie — z przyciskiem Dołącz — a Wyspa informuje, gdy notatki są gotowe. Gdy to jest wyłączone, pytania pojawiają się we własnym oknie, a resztę mówi lista powiadomień.</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj Asystenta AI na Wyspie</translation>
     </message>
     <message>
         <source>While the assistant listens, the Island shows it and for how long. Point at it to mute your side, open the assistant or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy asystent słucha, Wyspa to pokazuje wraz z czasem. Wskaż ją, aby wyciszyć swoją stronę, otworzyć asystenta lub zatrzymać.</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność i jasność</translation>
     </message>
     <message>
         <source>Brightness changes the display the pointer is on — the built-in one, other monitors over their cable where they allow it, and any other by dimming it. The keyboard backlight keeps the desktop&apos;s own pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jasność zmienia ekran, na którym jest wskaźnik — wbudowany, inne monitory przez kabel, jeśli na to pozwalają, a każdy inny przez przyciemnienie obrazu. Podświetlenie klawiatury zachowuje okienko pulpitu.</translation>
     </message>
     <message>
         <source>Show Volume and Brightness on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj głośność i jasność na Wyspie</translation>
     </message>
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze głośności i jasności pokazują poziom na Wyspie zamiast w okienku pulpitu. Alt+Shift z klawiszem zmienia o ćwierć kroku.</translation>
     </message>
 </context>
 <context>
@@ -7125,35 +7125,35 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished">Nagraj</translation>
+        <translation>Nagraj</translation>
     </message>
     <message>
         <source>Record the meeting into this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj spotkanie do tej sesji</translation>
     </message>
     <message>
         <source>Continue Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj nagrywanie</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj tam, gdzie skończyła się ta transkrypcja — nowa mowa zostanie do niej dodana.</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój głos nie jest transkrybowany — kliknij, aby wyłączyć wyciszenie</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished">Mikrofon wyłączony</translation>
+        <translation>Mikrofon wyłączony</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój głos jest transkrybowany — kliknij, aby wyciszyć</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished">Mikrofon włączony</translation>
+        <translation>Mikrofon włączony</translation>
     </message>
 </context>
 <context>
@@ -7178,42 +7178,42 @@
     <name>IslandMeetingDetails</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Spotkanie bez tytułu</translation>
+        <translation>Spotkanie bez tytułu</translation>
     </message>
     <message>
         <source>Korvane will ask whether to record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane zapyta, czy je nagrać, gdy się zacznie.</translation>
     </message>
     <message>
         <source>Korvane will record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane nagra je, gdy się zacznie.</translation>
     </message>
     <message>
         <source>Not recorded</source>
-        <translation type="unfinished">Nie nagrano</translation>
+        <translation>Nie nagrano</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie nagrano.</translation>
     </message>
     <message>
         <source>A recording from that time isn&apos;t linked to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żadne nagranie z tego czasu nie jest z nim połączone.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingFollowUpBar</name>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytaj o to spotkanie…</translation>
     </message>
     <message>
         <source>Ask About This Answer</source>
-        <translation type="unfinished">Zapytaj o tę odpowiedź</translation>
+        <translation>Zapytaj o tę odpowiedź</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished">Zapytaj</translation>
+        <translation>Zapytaj</translation>
     </message>
 </context>
 <context>
@@ -7241,125 +7241,125 @@
     <name>IslandMeetingNotesTab</name>
     <message>
         <source>Edited {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytowano {}</translation>
     </message>
     <message>
         <source>Written by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: {}</translation>
     </message>
     <message>
         <source>Copy these notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj te notatki</translation>
     </message>
     <message>
         <source>Copy these minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj ten protokół</translation>
     </message>
     <message>
         <source>Copy this transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj tę transkrypcję</translation>
     </message>
     <message>
         <source>Copy these chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj te rozdziały</translation>
     </message>
     <message>
         <source>Previous notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednie notatki</translation>
     </message>
     <message>
         <source>Next notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Następne notatki</translation>
     </message>
     <message>
         <source>Edit this by hand — fix a name, drop a line, add what the model missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj ręcznie — popraw nazwisko, usuń wiersz, dodaj to, co model pominął</translation>
     </message>
     <message>
         <source>Save as Markdown…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako Markdown…</translation>
     </message>
     <message>
         <source>The write-up appears here — made when you stop recording, or anytime with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowanie pojawi się tutaj — powstaje po zatrzymaniu nagrywania albo w dowolnej chwili po kliknięciu przycisku powyżej.</translation>
     </message>
     <message>
         <source>Finishing an answer in another session…</source>
-        <translation type="unfinished">Kończenie odpowiedzi w innej sesji…</translation>
+        <translation>Kończenie odpowiedzi w innej sesji…</translation>
     </message>
     <message>
         <source>Markdown — exactly what Copy and Save produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown — dokładnie to, co tworzą Kopiuj i Zapisz</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished">Przywróć</translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Put the model&apos;s own version back, discarding your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć wersję modelu, odrzucając twoje zmiany</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Gotowe</translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Couldn&apos;t save “{}”: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać „{}”: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingOutputChooser</name>
     <message>
         <source>{request} — read in {count, plural, one {# pass} other {# passes}}, because it&apos;s longer than this model&apos;s context. A model with a larger window does it in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>{request} — odczytano w {count, plural, one {# przebiegu} few {# przebiegach} many {# przebiegach} other {# przebiegu}}, bo tekst jest dłuższy niż kontekst tego modelu. Model z większym oknem zrobi to w jednym.</translation>
     </message>
     <message>
         <source>Write Up the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumuj spotkanie</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished">Forma notatek</translation>
+        <translation>Forma notatek</translation>
     </message>
     <message>
         <source>{count, plural, one {# pass} other {# passes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# przebieg} few {# przebiegi} many {# przebiegów} other {# przebiegu}}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingPrompt</name>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj teraz</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ustawienia</translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Zatrzymaj</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj dalej</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished">Dołącz</translation>
+        <translation>Dołącz</translation>
     </message>
 </context>
 <context>
@@ -7393,15 +7393,15 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Zmień nazwę</translation>
+        <translation>Zmień nazwę</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Spotkanie bez tytułu</translation>
+        <translation>Spotkanie bez tytułu</translation>
     </message>
     <message>
         <source>Guests: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Goście: {}</translation>
     </message>
 </context>
 <context>
@@ -7535,42 +7535,42 @@
     </message>
     <message>
         <source>{} of {}</source>
-        <translation type="unfinished">{} z {}</translation>
+        <translation>{} z {}</translation>
     </message>
     <message>
         <source>Some of the invitation has no name in the calendar. The notes are told the list is incomplete, so they won&apos;t hand an action item to someone just because they&apos;re named here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Części zaproszonych osób brakuje nazwy w kalendarzu. Notatki wiedzą, że lista jest niepełna, więc nie przypiszą nikomu zadania tylko dlatego, że jest tu wymieniony.</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. These names are what lets an action item say who owns it — the notes use one only when the meeting actually names that person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszyscy poza tobą są nagrywani na jednym kanale, więc transkrypcja nie rozróżnia głosów. To te nazwiska pozwalają zadaniu wskazać osobę odpowiedzialną — notatki używają nazwiska tylko wtedy, gdy spotkanie faktycznie wymienia tę osobę.</translation>
     </message>
     <message>
         <source>My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Moje ustawienia domyślne</translation>
     </message>
     <message>
         <source>This Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>To spotkanie</translation>
     </message>
     <message>
         <source>This session hasn&apos;t been set up yet, so it follows your defaults. Changing anything here makes the setup its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sesja nie została jeszcze przygotowana, więc używa twoich ustawień domyślnych. Każda zmiana tutaj nadaje jej własne przygotowanie.</translation>
     </message>
     <message>
         <source>This setup belongs to this session alone. Your defaults for new meetings are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>To przygotowanie należy tylko do tej sesji. Twoje ustawienia domyślne dla nowych spotkań pozostają bez zmian.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSoon</name>
     <message>
         <source>in {}</source>
-        <translation type="unfinished">za {}</translation>
+        <translation>za {}</translation>
     </message>
     <message>
         <source>started</source>
-        <translation type="unfinished"></translation>
+        <translation>trwa</translation>
     </message>
 </context>
 <context>
@@ -7611,27 +7611,27 @@
     <name>IslandMeetingTranscriptTab</name>
     <message>
         <source>Listening to everyone but you — turn on Mic to include what you say in the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Słuchanie wszystkich poza tobą — włącz Mikrofon, aby dodać do notatek to, co mówisz.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting. Your own voice is off until you turn on Mic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nasłuchiwanie, aby nagrać spotkanie. Twój głos jest wyłączony, dopóki nie włączysz Mikrofonu.</translation>
     </message>
     <message>
         <source>Listening… the meeting will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasłuchiwanie… spotkanie pojawi się tutaj.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nasłuchiwanie, aby nagrać spotkanie tutaj.</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwyć okno na pierwszym planie, aby asystent widział w nim zadanie</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechwyć ekran, aby asystent widział na nim zadanie</translation>
     </message>
 </context>
 <context>
@@ -7684,7 +7684,7 @@
     </message>
     <message>
         <source>{count, plural, one {# recording} other {# recordings}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# nagranie} few {# nagrania} many {# nagrań} other {# nagrania}}</translation>
     </message>
 </context>
 <context>
@@ -7944,38 +7944,38 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlisty</translation>
     </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj, co jest odtwarzane</translation>
     </message>
     <message>
         <source>While music plays, a small strip around the Island shows the song. Point at it or click it for the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy gra muzyka, mały pasek wokół Wyspy pokazuje utwór. Wskaż go lub kliknij, aby zobaczyć szczegóły.</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj okładek w internecie</translation>
     </message>
     <message>
         <source>For songs whose player sends no cover, the cover is looked up on {}, which sees the song&apos;s title and artist. Only while “Show What&apos;s Playing” is on; songs with a cover of their own show it either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>W przypadku utworów, których odtwarzacz nie wysyła okładki, okładka jest wyszukiwana w serwisie {}, który widzi tytuł i wykonawcę utworu. Tylko gdy opcja „Pokazuj, co jest odtwarzane” jest włączona; utwory z własną okładką pokazują ją zawsze.</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zsynchronizowane teksty</translation>
     </message>
     <message>
         <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking — nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksty piosenek są wyszukiwane w serwisie {}, darmowej stronie z tekstami. Widzi on nazwę utworu, wykonawcę, album i długość oraz to, która wersja programu Korvane pyta — nic więcej.</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do muzyki</translation>
     </message>
 </context>
 <context>
@@ -8025,103 +8025,103 @@
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Ładowanie</translation>
+        <translation>Ładowanie</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished">Nie ładuje się</translation>
+        <translation>Nie ładuje się</translation>
     </message>
     <message>
         <source>Connected to power</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłączono do zasilania</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished">Na baterii</translation>
+        <translation>Na baterii</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">W pełni naładowana</translation>
+        <translation>W pełni naładowana</translation>
     </message>
     <message>
         <source>You can unplug the adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Możesz odłączyć zasilacz</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Niski poziom baterii</translation>
+        <translation>Niski poziom baterii</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysuń</translation>
     </message>
     <message>
         <source>Safe to Disconnect</source>
-        <translation type="unfinished">Można bezpiecznie odłączyć</translation>
+        <translation>Można bezpiecznie odłączyć</translation>
     </message>
     <message>
         <source>Couldn&apos;t Eject</source>
-        <translation type="unfinished">Nie udało się wysunąć</translation>
+        <translation>Nie udało się wysunąć</translation>
     </message>
     <message>
         <source>{} is still in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie {} jest nadal używane</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Otwórz</translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished">Pobrano</translation>
+        <translation>Pobrano</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished">Caps Lock włączony</translation>
+        <translation>Caps Lock włączony</translation>
     </message>
     <message>
         <source>Caps Lock Off</source>
-        <translation type="unfinished">Caps Lock wyłączony</translation>
+        <translation>Caps Lock wyłączony</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished">Mikrofon wyciszony</translation>
+        <translation>Mikrofon wyciszony</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished">Mikrofon włączony</translation>
+        <translation>Mikrofon włączony</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Połączono</translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished">Włącz</translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Keep Off</source>
-        <translation type="unfinished">Zostaw wyłączony</translation>
+        <translation>Zostaw wyłączony</translation>
     </message>
     <message>
         <source>Calculating…</source>
-        <translation type="unfinished">Obliczanie…</translation>
+        <translation>Obliczanie…</translation>
     </message>
     <message>
         <source>{} until full</source>
-        <translation type="unfinished">{} do pełnego naładowania</translation>
+        <translation>{} do pełnego naładowania</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">Pozostało: {}</translation>
+        <translation>Pozostało: {}</translation>
     </message>
     <message>
         <source>{} · Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · Połączono</translation>
     </message>
 </context>
 <context>
@@ -8171,62 +8171,62 @@
     </message>
     <message>
         <source>Unread: {}</source>
-        <translation type="unfinished">Nieprzeczytane: {}</translation>
+        <translation>Nieprzeczytane: {}</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Wszystkie</translation>
+        <translation>Wszystkie</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprzeczytane</translation>
     </message>
     <message>
         <source>Mark as Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz jako nieprzeczytane</translation>
     </message>
     <message>
         <source>Mark as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznacz jako przeczytane</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsSettings</name>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje, które zostają w rogu</translation>
     </message>
     <message>
         <source>Your desktop&apos;s do-not-disturb setting still decides what you see. Alerts that wait for an answer stay in the corner, and so does anything that arrives while you dictate or while the Island is open. Notifications are never written to disk, and the Island keeps them out of screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienie „Nie przeszkadzać” pulpitu nadal decyduje, co widzisz. Alerty czekające na odpowiedź zostają w rogu, podobnie jak wszystko, co przychodzi podczas dyktowania lub gdy Wyspa jest otwarta. Powiadomienia nigdy nie są zapisywane na dysku, a Wyspa ukrywa je podczas udostępniania ekranu.</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj powiadomienia na Wyspie</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island. Your desktop draws its own banners inside its shell, where Korvane can&apos;t move them, so they still show in the corner too. Click one on the Island to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banery z aplikacji wysuwają się z Wyspy. Pulpit rysuje własne banery w swojej powłoce, gdzie Korvane nie może ich przenieść, więc nadal pojawiają się też w rogu. Kliknij baner na Wyspie, aby go otworzyć, albo wskaż go, aby go zatrzymać.</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island instead of the corner of the screen. Click one to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Banery z aplikacji wysuwają się z Wyspy zamiast z rogu ekranu. Kliknij baner, aby go otworzyć, albo wskaż go, aby go zatrzymać.</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuj listę powiadomień</translation>
     </message>
     <message>
         <source>The bell right of the Island&apos;s middle opens every notification since Korvane started, newest first, with the ones you haven&apos;t read marked, so none is lost when several arrive at once. Kept only in memory: quitting Korvane empties the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzwonek na prawo od środka Wyspy otwiera wszystkie powiadomienia od uruchomienia programu Korvane, od najnowszych, z oznaczonymi nieprzeczytanymi, więc żadne nie zginie, gdy kilka przyjdzie naraz. Przechowywane tylko w pamięci: zamknięcie programu Korvane czyści listę.</translation>
     </message>
     <message>
         <source>Notifications from these apps keep the desktop&apos;s own banner, in the corner of the screen — for an app you often reply to from its banner, say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia z tych aplikacji zachowują baner pulpitu w rogu ekranu — na przykład dla aplikacji, na które często odpowiadasz z banera.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj aplikację…</translation>
     </message>
 </context>
 <context>
@@ -8240,7 +8240,7 @@
     <name>IslandNowPlayingCard</name>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished">Mikser dźwięku</translation>
+        <translation>Mikser dźwięku</translation>
     </message>
 </context>
 <context>
@@ -8277,35 +8277,35 @@
     <name>IslandPlaylistPicker</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlisty</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Spróbuj ponownie</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Couldn&apos;t play</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odtworzyć</translation>
     </message>
     <message>
         <source>Reading your playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie playlist…</translation>
     </message>
     <message>
         <source>Couldn&apos;t read your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać playlist.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in your music player first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze playlist. Najpierw utwórz jedną w odtwarzaczu muzyki.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in {} first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze playlist. Najpierw utwórz jedną w aplikacji {}.</translation>
     </message>
     <message>
         <source>Playing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie: {}</translation>
     </message>
 </context>
 <context>
@@ -8628,11 +8628,11 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# przypomnienie} few {# przypomnienia} many {# przypomnień} other {# przypomnienia}}</translation>
     </message>
     <message>
         <source>{count, plural, one {and # more…} other {and # more…}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {i jeszcze #…} few {i jeszcze #…} many {i jeszcze #…} other {i jeszcze #…}}</translation>
     </message>
 </context>
 <context>
@@ -8647,7 +8647,7 @@
     </message>
     <message>
         <source>New Reminder — try “Call Ann tomorrow at 5”</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe przypomnienie — spróbuj „Zadzwoń do Ann jutro o 17”</translation>
     </message>
 </context>
 <context>
@@ -8761,7 +8761,7 @@
     </message>
     <message>
         <source>{count, plural, one {Nothing completed in the last day} other {Nothing completed in the last # days}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Nic nie ukończono w ciągu ostatniego dnia} few {Nic nie ukończono w ciągu ostatnich # dni} many {Nic nie ukończono w ciągu ostatnich # dni} other {Nic nie ukończono w ciągu ostatnich # dnia}}</translation>
     </message>
 </context>
 <context>
@@ -8775,91 +8775,91 @@
     <name>IslandRemindersSettings</name>
     <message>
         <source>Korvane keeps your reminders on this computer, one file each, in folders that calendar programs and phones can sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane przechowuje przypomnienia na tym komputerze, każde w osobnym pliku, w katalogach, które mogą synchronizować programy kalendarza i telefony.</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do przypomnień</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished">Połącz z Przypomnieniami</translation>
+        <translation>Połącz z Przypomnieniami</translation>
     </message>
     <message>
         <source>The reminders folder can&apos;t be read or written. Check that it belongs to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać ani zapisać katalogu przypomnień. Sprawdź, czy należy do ciebie.</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy</translation>
     </message>
     <message>
         <source>A list switched off stays in Reminders, but the Island leaves it out: its page, its widget and the reminders it says when they&apos;re due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączona lista pozostaje w Przypomnieniach, ale Wyspa ją pomija: jej stronę, widżet i przypomnienia, o których informuje w terminie.</translation>
     </message>
     <message>
         <source>The Default List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista domyślna</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe przypomnienia trafiają do</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy nadejdzie termin przypomnienia</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj je na Wyspie</translation>
     </message>
     <message>
         <source>With Done and Snooze a click away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z przyciskami Gotowe i Odłóż na wyciągnięcie ręki.</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięk</translation>
     </message>
     <message>
         <source>A short chime as the reminder drops out of the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krótki sygnał, gdy przypomnienie wysuwa się z Wyspy.</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie głosem</translation>
     </message>
     <message>
         <source>Press the key, say what to remember and when, and press it again — or hold it while you speak. It works in every language Korvane speaks, and the Island shows what it understood, with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisz, powiedz, o czym i kiedy przypomnieć, i naciśnij go ponownie — albo przytrzymaj go, mówiąc. Działa w każdym języku, którym mówi Korvane, a Wyspa pokazuje, co zrozumiała, z przyciskiem Cofnij.</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">Dodaj przypomnienie</translation>
+        <translation>Dodaj przypomnienie</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Call Mia tomorrow at 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadzwoń do Mii jutro o 17</translation>
     </message>
     <message>
         <source>In 20 minutes take the laundry out</source>
-        <translation type="unfinished"></translation>
+        <translation>Za 20 minut wyjmij pranie</translation>
     </message>
     <message>
         <source>Every Monday at 9 send the report</source>
-        <translation type="unfinished"></translation>
+        <translation>W każdy poniedziałek o 9 wyślij raport</translation>
     </message>
     <message>
         <source>Pay the rent on Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapłać czynsz w piątek</translation>
     </message>
 </context>
 <context>
@@ -8910,174 +8910,174 @@
     <name>IslandReport</name>
     <message>
         <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation type="unfinished">Skopiowano — do wklejania Korvane potrzebuje uprawnienia Dostępność</translation>
+        <translation>Skopiowano — do wklejania Korvane potrzebuje uprawnienia Dostępność</translation>
     </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie otwarto: nie zainstalowano menedżera plików</translation>
     </message>
     <message>
         <source>The file manager couldn&apos;t open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer plików nie mógł otworzyć katalogu</translation>
     </message>
     <message>
         <source>Saved to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w {}</translation>
     </message>
     <message>
         <source>Korvane isn&apos;t allowed to save to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane nie ma uprawnień do zapisu w {}</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished">Skopiowano</translation>
+        <translation>Skopiowano</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać zrzutu ekranu</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished">Skopiowano tekst</translation>
+        <translation>Skopiowano tekst</translation>
     </message>
     <message>
         <source>No text found in this picture</source>
-        <translation type="unfinished">Nie znaleziono tekstu na tym obrazie</translation>
+        <translation>Nie znaleziono tekstu na tym obrazie</translation>
     </message>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
-        <translation type="unfinished">Tego zrzutu ekranu nie można już użyć</translation>
+        <translation>Tego zrzutu ekranu nie można już użyć</translation>
     </message>
     <message>
         <source>Saved to {} instead of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w {} zamiast w {}</translation>
     </message>
     <message>
         <source>GIF saved beside the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF zapisano obok nagrania</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć GIF-a</translation>
     </message>
     <message>
         <source>This recording can&apos;t be found any more</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego nagrania nie można już znaleźć</translation>
     </message>
     <message>
         <source>Recording discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzucono nagranie</translation>
     </message>
     <message>
         <source>Nothing to copy yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze czego kopiować</translation>
     </message>
     <message>
         <source>No number on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>W schowku nie ma liczby</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba w schowku jest za długa</translation>
     </message>
     <message>
         <source>Couldn&apos;t find {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono: {}</translation>
     </message>
     <message>
         <source>Couldn&apos;t open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć: {}</translation>
     </message>
     <message>
         <source>{} is on</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączono: {}</translation>
     </message>
     <message>
         <source>Set up {} in system settings first</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw skonfiguruj tryb {} w ustawieniach systemu</translation>
     </message>
     <message>
         <source>There&apos;s no {} Focus on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tym komputerze nie ma trybu skupienia {}</translation>
     </message>
     <message>
         <source>Focus is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupienie jest wyłączone</translation>
     </message>
     <message>
         <source>Couldn&apos;t change Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zmienić trybu skupienia</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">Nagrywanie ekranu</translation>
+        <translation>Nagrywanie ekranu</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone</translation>
     </message>
     <message>
         <source>This display can&apos;t be captured. Korvane captures X11 sessions; start one to take screenshots and recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego ekranu nie można przechwycić. Korvane przechwytuje sesje X11; uruchom taką, aby robić zrzuty i nagrania ekranu.</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">Wybierz</translation>
+        <translation>Wybierz</translation>
     </message>
     <message>
         <source>While a recording runs, the Island shows a red dot and the time: point at it to pause, stop or discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas nagrywania Wyspa pokazuje czerwoną kropkę i czas: wskaż ją, aby wstrzymać, zatrzymać lub odrzucić.</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj mikrofon</translation>
     </message>
     <message>
         <source>Your voice over the recording — the microphone dictation uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój głos na nagraniu — z mikrofonu używanego do dyktowania.</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj dźwięk systemowy</translation>
     </message>
     <message>
         <source>What this computer is playing. Korvane&apos;s own sounds are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>To, co odtwarza ten komputer. Dźwięki samego programu Korvane są pomijane.</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">Pokazuj kliknięcia</translation>
+        <translation>Pokazuj kliknięcia</translation>
     </message>
     <message>
         <source>A ring where each click lands — for tutorials and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierścień w miejscu każdego kliknięcia — do poradników i zgłoszeń błędów.</translation>
     </message>
     <message>
         <source>Count Down Before Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczaj przed nagrywaniem</translation>
     </message>
     <message>
         <source>Three seconds to get ready, counted down on the screen and on the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzy sekundy na przygotowanie, odliczane na ekranie i na Wyspie.</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek na sekundę</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Katalog</translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Wybierz…</translation>
+        <translation>Wybierz…</translation>
     </message>
 </context>
 <context>
@@ -9126,71 +9126,71 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Spróbuj ponownie</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano w </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopiuj</translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+        <translation>Pokaż w menedżerze plików</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Zapisz</translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation type="unfinished">Adnotacje</translation>
+        <translation>Adnotacje</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypnij do ekranu</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished">Kopiuj tekst</translation>
+        <translation>Kopiuj tekst</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished">Zapisz jako…</translation>
+        <translation>Zapisz jako…</translation>
     </message>
     <message>
         <source>Delete — the saved file goes to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń — zapisany plik trafi do Kosza</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono tekstu</translation>
     </message>
     <message>
         <source>Nothing readable in that part of the screen. Try a larger selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tej części ekranu nie ma nic czytelnego. Spróbuj zaznaczyć większy obszar.</translation>
     </message>
     <message>
         <source>Couldn&apos;t Take the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zrobić zrzutu ekranu</translation>
     </message>
     <message>
         <source>Something went wrong while capturing the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coś poszło nie tak podczas przechwytywania ekranu.</translation>
     </message>
     <message>
         <source>Korvane Needs Screen Recording</source>
-        <translation type="unfinished">Korvane potrzebuje uprawnienia Nagrywanie ekranu</translation>
+        <translation>Korvane potrzebuje uprawnienia Nagrywanie ekranu</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read the screen. Korvane takes screenshots in an X11 session: log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta sesja nie pozwala programom odczytywać ekranu. Korvane robi zrzuty ekranu w sesji X11: zaloguj się do takiej sesji i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>
@@ -9268,118 +9268,118 @@
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished">Schowek</translation>
+        <translation>Schowek</translation>
     </message>
     <message>
         <source>Screenshots are copied to the clipboard — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzuty ekranu są kopiowane do schowka — kliknij, aby zatrzymać</translation>
     </message>
     <message>
         <source>Copy every screenshot to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj każdy zrzut ekranu do schowka</translation>
     </message>
     <message>
         <source>Screenshots are saved to {} — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrzuty ekranu są zapisywane w {} — kliknij, aby zatrzymać</translation>
     </message>
     <message>
         <source>Save every screenshot to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj każdy zrzut ekranu w {}</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak zrzutów ekranu</translation>
     </message>
     <message>
         <source>The ones you take land here, ready to drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu trafiają zrobione zrzuty, gotowe do przeciągnięcia do dowolnej aplikacji.</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie zrzuty ekranu są wyłączone</translation>
     </message>
     <message>
         <source>Click to paste, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wkleić, lub przeciągnij do dowolnej aplikacji</translation>
     </message>
     <message>
         <source>Click to copy, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby skopiować, lub przeciągnij do dowolnej aplikacji</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotsSettings</name>
     <message>
         <source>Until you change them, these follow your desktop&apos;s screenshot settings. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopóki ich nie zmienisz, te opcje są zgodne z ustawieniami zrzutów ekranu pulpitu. Skróty klawiszowe są w sekcji Ustawienia ▸ Skrót.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj do schowka</translation>
     </message>
     <message>
         <source>Every screenshot is ready to paste the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy zrzut ekranu jest gotowy do wklejenia w chwili zrobienia.</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj w katalogu</translation>
     </message>
     <message>
         <source>Also keep every screenshot as a file, named by the moment it was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuj też każdy zrzut ekranu jako plik nazwany chwilą jego zrobienia.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Katalog</translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Wybierz…</translation>
+        <translation>Wybierz…</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Show Each Screenshot on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj każdy zrzut ekranu na Wyspie</translation>
     </message>
     <message>
         <source>A card with the picture drops out of the Island for a few seconds — drag it into any app, pin it, or mark it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta z obrazem wysuwa się z Wyspy na kilka sekund — przeciągnij ją do dowolnej aplikacji, przypnij lub dodaj adnotacje.</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj cień okna</translation>
     </message>
     <message>
         <source>When you capture a single window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy przechwytujesz pojedyncze okno.</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">Zachowuj ostatnie zrzuty ekranu</translation>
+        <translation>Zachowuj ostatnie zrzuty ekranu</translation>
     </message>
     <message>
         <source>{count, plural, one {The last one stays} other {The last # stay}} on this computer, on the Screenshots page in the Island, to drag or copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Ostatni zostaje} few {Ostatnie # zostają} many {Ostatnich # zostaje} other {Ostatnich # zostaje}} na tym komputerze, na stronie Zrzuty ekranu na Wyspie, aby można je było ponownie przeciągnąć lub skopiować.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść ostatnie zrzuty ekranu…</translation>
     </message>
     <message>
         <source>Clear the recent screenshots?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić ostatnie zrzuty ekranu?</translation>
     </message>
     <message>
         <source>They&apos;re removed from the Screenshots page. Screenshots saved in a folder stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostaną usunięte ze strony Zrzuty ekranu. Zrzuty zapisane w katalogu pozostaną na miejscu.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots</source>
-        <translation type="unfinished">Wyczyść ostatnie zrzuty ekranu</translation>
+        <translation>Wyczyść ostatnie zrzuty ekranu</translation>
     </message>
 </context>
 <context>
@@ -9468,133 +9468,133 @@
     <name>IslandSettingsPageValue</name>
     <message>
         <source>On</source>
-        <translation type="unfinished">Włączone</translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Needs Access</source>
-        <translation type="unfinished">Wymaga dostępu</translation>
+        <translation>Wymaga dostępu</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished">Nie połączono</translation>
+        <translation>Nie połączono</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">Niedozwolone</translation>
+        <translation>Niedozwolone</translation>
     </message>
     <message>
         <source>{count, plural, one {# widget} other {# widgets}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# widżet} few {# widżety} many {# widżetów} other {# widżetu}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# app} other {# apps}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# aplikacja} few {# aplikacje} many {# aplikacji} other {# aplikacji}}</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsPermission</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Dostępność</translation>
+        <translation>Dostępność</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Spróbuj ponownie</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Korvane can&apos;t watch the keyboard yet. It needs an X11 session with the XTest and XInput extensions, and no other program holding its shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane nie może jeszcze obserwować klawiatury. Potrzebuje sesji X11 z rozszerzeniami XTest i XInput oraz tego, by żaden inny program nie przejął jego skrótów.</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsView</name>
     <message>
         <source>Everyday tools at the top of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Codzienne narzędzia u góry ekranu</translation>
     </message>
     <message>
         <source>Everyday tools at the bottom of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Codzienne narzędzia u dołu ekranu</translation>
     </message>
     <message>
         <source>Everyday tools, wherever you put them</source>
-        <translation type="unfinished"></translation>
+        <translation>Codzienne narzędzia tam, gdzie je umieścisz</translation>
     </message>
     <message>
         <source>Island grows out of the top edge of the screen. Pill floats just below the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyspa wyrasta z górnej krawędzi ekranu. Pigułka unosi się tuż pod górną krawędzią ekranu.</translation>
     </message>
     <message>
         <source>Island grows out of the bottom edge of the screen, or out of the top of the panel when a panel runs along the bottom. Pill floats a little higher. To open it, rest the pointer on the middle of the bottom edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyspa wyrasta z dolnej krawędzi ekranu albo z górnej krawędzi panelu, gdy panel biegnie wzdłuż dołu. Pigułka unosi się nieco wyżej. Aby ją otworzyć, zatrzymaj wskaźnik na środku dolnej krawędzi.</translation>
     </message>
     <message>
         <source>Drag the Island by its top to anywhere on the screen, and it stays where you leave it. It opens only when you ask — with its shortcut, {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij Wyspę za górną część w dowolne miejsce ekranu, a zostanie tam, gdzie ją zostawisz. Otwiera się tylko na żądanie — swoim skrótem, {}.</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Wyspa</translation>
+        <translation>Wyspa</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished">Otwórz Wyspę</translation>
+        <translation>Otwórz Wyspę</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowanie</translation>
     </message>
     <message>
         <source>Hover to Open</source>
-        <translation type="unfinished">Otwieranie po wskazaniu</translation>
+        <translation>Otwieranie po wskazaniu</translation>
     </message>
     <message>
         <source>When this is off, click the Island to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy ta opcja jest wyłączona, kliknij Wyspę, aby ją otworzyć.</translation>
     </message>
     <message>
         <source>Auto-Collapse</source>
-        <translation type="unfinished">Automatyczne zwijanie</translation>
+        <translation>Automatyczne zwijanie</translation>
     </message>
     <message>
         <source>Closes the Island as soon as the pointer leaves it. When this is off, click anywhere else to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka Wyspę, gdy tylko wskaźnik ją opuści. Gdy ta opcja jest wyłączona, kliknij gdziekolwiek indziej, aby ją zamknąć.</translation>
     </message>
     <message>
         <source>Show Over Full-Screen Apps</source>
-        <translation type="unfinished">Pokazuj nad aplikacjami pełnoekranowymi</translation>
+        <translation>Pokazuj nad aplikacjami pełnoekranowymi</translation>
     </message>
     <message>
         <source>When this is off, the Island stays out of the way of full-screen videos, games and presentations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy ta opcja jest wyłączona, Wyspa nie przeszkadza w filmach, grach i prezentacjach na pełnym ekranie.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished">Wygląd</translation>
+        <translation>Wygląd</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Pozycja</translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Kształt</translation>
+        <translation>Kształt</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">Narzędzia</translation>
+        <translation>Narzędzia</translation>
     </message>
 </context>
 <context>
@@ -9613,11 +9613,11 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w górę</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w dół</translation>
     </message>
 </context>
 <context>
@@ -9725,27 +9725,27 @@
     </message>
     <message>
         <source>Stopwatch — click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper — kliknij, aby uruchomić</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Stopwatch paused — click to continue, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper wstrzymany — kliknij, aby kontynuować, przytrzymaj, aby wyzerować</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano, {}</translation>
     </message>
     <message>
         <source>Stopwatch running — click to pause, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoper działa — kliknij, aby wstrzymać, przytrzymaj, aby wyzerować</translation>
     </message>
     <message>
         <source>Running, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa, {}</translation>
     </message>
 </context>
 <context>
@@ -9759,35 +9759,35 @@
     <name>IslandStopwatchWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Uruchom</translation>
+        <translation>Uruchom</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Wstrzymano</translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Wznów</translation>
+        <translation>Wznów</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Wyzeruj</translation>
+        <translation>Wyzeruj</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano, </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Wstrzymaj</translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Running, </source>
-        <translation type="unfinished"></translation>
+        <translation>Działa, </translation>
     </message>
 </context>
 <context>
@@ -9922,67 +9922,67 @@
     <name>IslandTimer</name>
     <message>
         <source>Timer — click to start {}, hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutnik — kliknij, aby uruchomić {}, przytrzymaj, aby wybrać czas</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">Pozostało: {}</translation>
+        <translation>Pozostało: {}</translation>
     </message>
     <message>
         <source>Timer running — click to pause, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutnik działa — kliknij, aby wstrzymać, przytrzymaj, aby wybrać inny czas</translation>
     </message>
     <message>
         <source>Ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec o {}</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Wstrzymaj</translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Timer paused — click to continue, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutnik wstrzymany — kliknij, aby kontynuować, przytrzymaj, aby wybrać inny czas</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano, {}</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Wstrzymano</translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Wznów</translation>
+        <translation>Wznów</translation>
     </message>
     <message>
         <source>Time&apos;s Up — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas minął — kliknij, aby zatrzymać</translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Czas minął</translation>
+        <translation>Czas minął</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Zatrzymaj</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished">Uruchom ponownie</translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutnik {} zakończył się o {}</translation>
     </message>
 </context>
 <context>
@@ -10070,43 +10070,43 @@
     <name>IslandTimerWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Uruchom</translation>
+        <translation>Uruchom</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Ends at </source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec o </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Wstrzymaj</translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> do końca</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Wstrzymano</translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Wznów</translation>
+        <translation>Wznów</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano, </translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Czas minął</translation>
+        <translation>Czas minął</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Zatrzymaj</translation>
+        <translation>Zatrzymaj</translation>
     </message>
 </context>
 <context>
@@ -10191,55 +10191,55 @@
     </message>
     <message>
         <source>This computer can sleep again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer może znowu zasnąć</translation>
     </message>
     <message>
         <source>Couldn&apos;t keep this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utrzymać komputera w stanie czuwania</translation>
     </message>
     <message>
         <source>Korvane needs Accessibility to show you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane potrzebuje uprawnienia Dostępność, aby pokazywać twój status jako aktywny</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazywany jest status aktywny</translation>
     </message>
     <message>
         <source>Keeping this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer nie zaśnie</translation>
     </message>
     <message>
         <source>Showing you as active for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Status aktywny przez {}</translation>
     </message>
     <message>
         <source>Keeping this computer awake for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputer nie zaśnie przez {}</translation>
     </message>
     <message>
         <source>Keyboard unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Odblokowano klawiaturę</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the keyboard: another program is holding it</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zablokować klawiatury: przejął ją inny program</translation>
     </message>
     <message>
         <source>Keyboard locked — hold Esc to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura zablokowana — przytrzymaj Esc, aby odblokować</translation>
     </message>
     <message>
         <source>Keyboard locked for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawiatura zablokowana na {}</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zablokować tego komputera</translation>
     </message>
     <message>
         <source>Timer set for {} — ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutnik ustawiony na {} — koniec o {}</translation>
     </message>
 </context>
 <context>
@@ -10277,7 +10277,7 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlisty</translation>
     </message>
 </context>
 <context>
@@ -10307,31 +10307,31 @@
     </message>
     <message>
         <source>Tomorrow · {}</source>
-        <translation type="unfinished">Jutro · {}</translation>
+        <translation>Jutro · {}</translation>
     </message>
     <message>
         <source>{count, plural, one {in # min} other {in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {za # min} few {za # min} many {za # min} other {za # min}}</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}. Keep your calendars there with a sync tool such as vdirsyncer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono katalogu kalendarza w {}. Przechowuj tam kalendarze za pomocą narzędzia do synchronizacji, takiego jak vdirsyncer, a potem połącz ponownie.</translation>
     </message>
     <message>
         <source>Calendar access is turned off for Korvane.</source>
-        <translation type="unfinished">Dostęp do kalendarza jest wyłączony dla programu Korvane.</translation>
+        <translation>Dostęp do kalendarza jest wyłączony dla programu Korvane.</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Spotkanie bez tytułu</translation>
+        <translation>Spotkanie bez tytułu</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished">Teraz</translation>
+        <translation>Teraz</translation>
     </message>
     <message>
         <source>{count, plural, one {+# later today} other {+# later today}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {+# później dzisiaj} few {+# później dzisiaj} many {+# później dzisiaj} other {+# później dzisiaj}}</translation>
     </message>
 </context>
 <context>
@@ -10345,63 +10345,63 @@
     <name>IslandVoiceWidgets</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij dyktowanie</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasłuchiwanie — kliknij, aby zatrzymać</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished">Wszystkie aplikacje słyszą ciszę</translation>
+        <translation>Wszystkie aplikacje słyszą ciszę</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished">Wyłącz wyciszenie</translation>
+        <translation>Wyłącz wyciszenie</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished">Wyciszony</translation>
+        <translation>Wyciszony</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Domyślne systemowe</translation>
+        <translation>Domyślne systemowe</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished">Wycisz</translation>
+        <translation>Wycisz</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Włączone</translation>
+        <translation>Włączone</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak nasłuchiwania</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij nasłuchiwanie</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">Asysta</translation>
+        <translation>Asysta</translation>
     </message>
     <message>
         <source>Stop </source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj tryb </translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Nasłuchiwanie</translation>
+        <translation>Nasłuchiwanie</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Zapytaj Korvane</translation>
+        <translation>Zapytaj Korvane</translation>
     </message>
 </context>
 <context>
@@ -10505,67 +10505,67 @@
     <name>IslandWallpaperSettings</name>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">Dodaj do Wyspy</translation>
+        <translation>Dodaj do Wyspy</translation>
     </message>
     <message>
         <source>Choose pictures for your wallpaper, or folders of them.</source>
-        <translation type="unfinished">Wybierz obrazy na tapetę albo katalogi z obrazami.</translation>
+        <translation>Wybierz obrazy na tapetę albo katalogi z obrazami.</translation>
     </message>
     <message>
         <source>Choose the folders of pictures the Wallpaper page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalogi z obrazami, które pokazuje strona Tapeta.</translation>
     </message>
     <message>
         <source>The Wallpaper page, left of the Island&apos;s middle, sets the desktop&apos;s own pictures, its colors and your own pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona Tapeta, na lewo od środka Wyspy, ustawia obrazy samego pulpitu, jego kolory i twoje obrazy.</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj na wszystkich obszarach roboczych</translation>
     </message>
     <message>
         <source>A picture you pick in the Island goes to each of your workspaces, not only to the one on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz wybrany na Wyspie trafia na każdy z twoich obszarów roboczych, nie tylko na ten na ekranie.</translation>
     </message>
     <message>
         <source>Every display gets a new picture at random from the collection. The wallpaper changes only while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy ekran dostaje losowo nowy obraz z kolekcji. Tapeta zmienia się tylko wtedy, gdy Korvane działa.</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">Losowo</translation>
+        <translation>Losowo</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolekcja</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">Twoje obrazy</translation>
+        <translation>Twoje obrazy</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj obrazy…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogi</translation>
     </message>
     <message>
         <source>The Wallpaper page shows the pictures in these folders after the desktop&apos;s own. Korvane only reads the pictures to show them small. Nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona Tapeta pokazuje obrazy z tych katalogów po obrazach pulpitu. Korvane odczytuje obrazy tylko po to, by pokazać ich miniatury. Nic nie opuszcza tego komputera.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Pokaż w menedżerze plików</translation>
+        <translation>Pokaż w menedżerze plików</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">Dodaj katalog…</translation>
+        <translation>Dodaj katalog…</translation>
     </message>
 </context>
 <context>
@@ -10609,7 +10609,7 @@
     <name>IslandWeatherAttribution</name>
     <message>
         <source>Weather Data Attribution</source>
-        <translation type="unfinished">Źródło danych pogodowych</translation>
+        <translation>Źródło danych pogodowych</translation>
     </message>
 </context>
 <context>
@@ -10620,105 +10620,105 @@
     </message>
     <message>
         <source>H:{} L:{}</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. {} Min. {}</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">Pobieranie pogody…</translation>
+        <translation>Pobieranie pogody…</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj mojej lokalizacji</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja jest wyłączona dla programu Korvane.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia…</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Spróbuj ponownie</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogoda nie jest dostępna w tej wersji.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherColumns</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished">Teraz</translation>
+        <translation>Teraz</translation>
     </message>
     <message>
         <source>{} chance of precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Szansa na opady: {}</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Wschód słońca</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachód słońca</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Dzisiaj</translation>
+        <translation>Dzisiaj</translation>
     </message>
     <message>
         <source>High {}, low {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. {}, min. {}</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherDetailsGrid</name>
     <message>
         <source>Wind {} from {}, gusts up to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiatr {} z kierunku {}, porywy do {}</translation>
     </message>
     <message>
         <source>Wind {} from {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiatr {} z kierunku {}</translation>
     </message>
     <message>
         <source>UV {}</source>
-        <translation type="unfinished"></translation>
+        <translation>UV {}</translation>
     </message>
     <message>
         <source>UV index {}, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks UV {}, {}</translation>
     </message>
     <message>
         <source>Use sun protection until {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuj ochronę przeciwsłoneczną do {}</translation>
     </message>
     <message>
         <source>Use sun protection {}–{}</source>
-        <translation type="unfinished"></translation>
+        <translation>Stosuj ochronę przeciwsłoneczną w godz. {}–{}</translation>
     </message>
     <message>
         <source>Sunrise {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wschód słońca {}</translation>
     </message>
     <message>
         <source>Sunset {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachód słońca {}</translation>
     </message>
     <message>
         <source>Feels like {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczuwalna {}</translation>
     </message>
     <message>
         <source>Humidity {}, dew point {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilgotność {}, punkt rosy {}</translation>
     </message>
     <message>
         <source>{} expected in the next 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewidywane opady w ciągu najbliższych 24 godzin: {}</translation>
     </message>
 </context>
 <context>
@@ -10729,43 +10729,43 @@
     </message>
     <message>
         <source>Choose a Town…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz miejscowość…</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location, or type a town in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwól programowi Korvane używać twojej lokalizacji albo wpisz miejscowość w Ustawieniach.</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwól programowi Korvane używać twojej lokalizacji.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj mojej lokalizacji</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja jest wyłączona dla programu Korvane.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">Otwórz ustawienia prywatności…</translation>
+        <translation>Otwórz ustawienia prywatności…</translation>
     </message>
     <message>
         <source>Couldn&apos;t get the weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać pogody.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Spróbuj ponownie</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogoda nie jest dostępna w tej wersji.</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">Pobieranie pogody…</translation>
+        <translation>Pobieranie pogody…</translation>
     </message>
 </context>
 <context>
@@ -10779,55 +10779,55 @@
     <name>IslandWeatherHeadline</name>
     <message>
         <source>{count, plural, one {Rain starting in # min} other {Rain starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Deszcz za # min} few {Deszcz za # min} many {Deszcz za # min} other {Deszcz za # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow starting in # min} other {Snow starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Śnieg za # min} few {Śnieg za # min} many {Śnieg za # min} other {Śnieg za # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation starting in # min} other {Precipitation starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Opady za # min} few {Opady za # min} many {Opady za # min} other {Opady za # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Rain stopping in # min} other {Rain stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Deszcz ustanie za # min} few {Deszcz ustanie za # min} many {Deszcz ustanie za # min} other {Deszcz ustanie za # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow stopping in # min} other {Snow stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Śnieg ustanie za # min} few {Śnieg ustanie za # min} many {Śnieg ustanie za # min} other {Śnieg ustanie za # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation stopping in # min} other {Precipitation stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Opady ustaną za # min} few {Opady ustaną za # min} many {Opady ustaną za # min} other {Opady ustaną za # min}}</translation>
     </message>
     <message>
         <source>Rain for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Deszcz przez najbliższą godzinę</translation>
     </message>
     <message>
         <source>Snow for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Śnieg przez najbliższą godzinę</translation>
     </message>
     <message>
         <source>Precipitation for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Opady przez najbliższą godzinę</translation>
     </message>
     <message>
         <source>Rain likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Deszcz prawdopodobny około {}</translation>
     </message>
     <message>
         <source>Snow likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Śnieg prawdopodobny około {}</translation>
     </message>
     <message>
         <source>Precipitation likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Opady prawdopodobne około {}</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Prognoza godzinowa</translation>
     </message>
 </context>
 <context>
@@ -10853,19 +10853,19 @@
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizowano przed chwilą</translation>
     </message>
     <message>
         <source>Updated {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizowano {}</translation>
     </message>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Moja lokalizacja</translation>
     </message>
     <message>
         <source>Local time in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas lokalny: {}</translation>
     </message>
 </context>
 <context>
@@ -10879,78 +10879,78 @@
     <name>IslandWeatherProblem</name>
     <message>
         <source>Korvane needs your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane potrzebuje twojej lokalizacji.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj mojej lokalizacji</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja jest wyłączona dla programu Korvane.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">Otwórz ustawienia prywatności…</translation>
+        <translation>Otwórz ustawienia prywatności…</translation>
     </message>
     <message>
         <source>Couldn&apos;t update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zaktualizować.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Spróbuj ponownie</translation>
+        <translation>Spróbuj ponownie</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogoda nie jest dostępna w tej wersji.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherSettings</name>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj pogodę</translation>
     </message>
     <message>
         <source>The weather where you are, on the home page and on a page of its own. Nothing is looked up until you connect a location below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pogoda tam, gdzie jesteś, na stronie Start i na własnej stronie. Nic nie jest wyszukiwane, dopóki nie połączysz lokalizacji poniżej.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja</translation>
     </message>
     <message>
         <source>Pinned to a town</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypięta do miejscowości</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj mojej lokalizacji</translation>
     </message>
     <message>
         <source>Location services are off for Korvane. Turn them on in your system settings, or type a town below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługi lokalizacji są wyłączone dla programu Korvane. Włącz je w ustawieniach systemu albo wpisz miejscowość poniżej.</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejscowość</translation>
     </message>
     <message>
         <source>Follow this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Według tego komputera</translation>
     </message>
     <message>
         <source>Couldn&apos;t find that place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się znaleźć tego miejsca.</translation>
     </message>
     <message>
         <source>Weather data provided by Open-Meteo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane pogodowe dostarcza Open-Meteo.</translation>
     </message>
 </context>
 <context>
@@ -11199,7 +11199,7 @@
     <name>IslandWidgetCell</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">Edytuj widżety</translation>
+        <translation>Edytuj widżety</translation>
     </message>
 </context>
 <context>
@@ -11229,7 +11229,7 @@
     </message>
     <message>
         <source>Add to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj do strony Start</translation>
     </message>
 </context>
 <context>
@@ -11272,247 +11272,247 @@
     <name>KeyName</name>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacja</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">Karta</translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Usuń</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>KP Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">Wstaw</translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>F13</source>
-        <translation type="unfinished"></translation>
+        <translation>F13</translation>
     </message>
     <message>
         <source>F14</source>
-        <translation type="unfinished"></translation>
+        <translation>F14</translation>
     </message>
     <message>
         <source>F15</source>
-        <translation type="unfinished"></translation>
+        <translation>F15</translation>
     </message>
     <message>
         <source>F16</source>
-        <translation type="unfinished"></translation>
+        <translation>F16</translation>
     </message>
     <message>
         <source>F17</source>
-        <translation type="unfinished"></translation>
+        <translation>F17</translation>
     </message>
     <message>
         <source>F18</source>
-        <translation type="unfinished"></translation>
+        <translation>F18</translation>
     </message>
     <message>
         <source>F19</source>
-        <translation type="unfinished"></translation>
+        <translation>F19</translation>
     </message>
     <message>
         <source>F20</source>
-        <translation type="unfinished"></translation>
+        <translation>F20</translation>
     </message>
     <message>
         <source>KP 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>KP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>KP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>KP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>KP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>KP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>KP 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>KP 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>KP 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>KP 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>KP .</source>
-        <translation type="unfinished"></translation>
+        <translation>Num .</translation>
     </message>
     <message>
         <source>KP *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>KP +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>KP /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>KP -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>KP =</source>
-        <translation type="unfinished"></translation>
+        <translation>Num =</translation>
     </message>
     <message>
         <source>AudioRaiseVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwiększ głośność</translation>
     </message>
     <message>
         <source>AudioLowerVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmniejsz głośność</translation>
     </message>
     <message>
         <source>AudioMute</source>
-        <translation type="unfinished"></translation>
+        <translation>Wycisz</translation>
     </message>
 </context>
 <context>
@@ -11541,7 +11541,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Language} other {# Languages}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# język} few {# języki} many {# języków} other {# języka}}</translation>
     </message>
 </context>
 <context>
@@ -11762,71 +11762,71 @@
     <name>MeetingCountdownView</name>
     <message>
         <source>Recording — {}</source>
-        <translation type="unfinished">Nagrywanie — {}</translation>
+        <translation>Nagrywanie — {}</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano — {}</translation>
     </message>
     <message>
         <source>Starting in {} — say if you want this recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek za {} — powiedz, czy nagrywać</translation>
     </message>
     <message>
         <source>Set to record automatically. You can change that in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawiono automatyczne nagrywanie. Możesz to zmienić w Ustawieniach.</translation>
     </message>
     <message>
         <source>Recording this meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie tego spotkania.</translation>
     </message>
     <message>
         <source>The meeting has ended. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkanie się skończyło. Zatrzymanie za {}</translation>
     </message>
     <message>
         <source>No meeting is scheduled. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaplanowano spotkania. Zatrzymanie za {}</translation>
     </message>
     <message>
         <source>Skipped — nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto — nic nie nagrano.</translation>
     </message>
     <message>
         <source>No answer, so nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi, więc nic nie nagrano.</translation>
     </message>
     <message>
         <source>Still recording. Korvane will ask again in an hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie trwa. Korvane zapyta ponownie za godzinę.</translation>
     </message>
     <message>
         <source>Stopped. Korvane will record this meeting by itself less often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano. Korvane będzie rzadziej samodzielnie nagrywać to spotkanie.</translation>
     </message>
     <message>
         <source>Recording stopped. Your notes are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie zatrzymane. Notatki są zapisane.</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj teraz</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj dalej</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Zatrzymaj</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ustawienia</translation>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>
@@ -11844,19 +11844,19 @@
     <name>MeetingStopService</name>
     <message>
         <source>Still recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie trwa</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano — {}</translation>
     </message>
     <message>
         <source>Korvane stopped this recording after it had run for a long time. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane zatrzymał to nagranie, bo trwało bardzo długo. Możesz to zmienić w sekcji Ustawienia ▸ Kalendarz.</translation>
     </message>
     <message>
         <source>Korvane stopped this recording because the meeting had ended. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane zatrzymał to nagranie, bo spotkanie się skończyło. Możesz to zmienić w sekcji Ustawienia ▸ Kalendarz.</translation>
     </message>
 </context>
 <context>
@@ -11867,11 +11867,11 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Zatrzymaj</translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Testuj</translation>
+        <translation>Testuj</translation>
     </message>
 </context>
 <context>
@@ -11977,19 +11977,19 @@
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć {}?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolni to {} miejsca na dysku. Możesz go pobrać ponownie w dowolnej chwili.</translation>
     </message>
     <message>
         <source>Reinstall {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalować ponownie {}?</translation>
     </message>
     <message>
         <source>This removes the current files first, then downloads {} again. Speech recognition won&apos;t be available until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw zostaną usunięte bieżące pliki, a potem {} zostanie pobrany ponownie. Rozpoznawanie mowy będzie niedostępne do zakończenia.</translation>
     </message>
 </context>
 <context>
@@ -12070,19 +12070,19 @@
     <name>NightShiftStatus</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>On Until Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone do wschodu słońca</translation>
     </message>
     <message>
         <source>On Until Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone do jutra</translation>
     </message>
     <message>
         <source>On Until Later Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone do późniejszej pory</translation>
     </message>
 </context>
 <context>
@@ -12093,87 +12093,87 @@
     </message>
     <message>
         <source>Keep everyday tools in your Island. Speak anywhere you can type. Get help on any call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trzymaj codzienne narzędzia na Wyspie. Mów wszędzie tam, gdzie możesz pisać. Korzystaj z pomocy podczas każdej rozmowy.</translation>
     </message>
     <message>
         <source>Speak anywhere you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Mów wszędzie, gdzie piszesz</translation>
     </message>
     <message>
         <source>Your words appear wherever you&apos;re typing — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje słowa pojawiają się tam, gdzie piszesz — w każdej aplikacji</translation>
     </message>
     <message>
         <source>Select text, press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz tekst, naciśnij klawisz</translation>
     </message>
     <message>
         <source>Correct it, rewrite it by voice, or translate it — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw go, przepisz głosem lub przetłumacz — w każdej aplikacji</translation>
     </message>
     <message>
         <source>Meet the AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznaj Asystenta AI</translation>
     </message>
     <message>
         <source>An assistant for calls, meeting notes and chat</source>
-        <translation type="unfinished">Asystent do rozmów, notatek ze spotkań i czatu</translation>
+        <translation>Asystent do rozmów, notatek ze spotkań i czatu</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Wyspa</translation>
+        <translation>Wyspa</translation>
     </message>
     <message>
         <source>Everyday desktop tools at the top of your screen</source>
-        <translation type="unfinished">Codzienne narzędzia u góry ekranu</translation>
+        <translation>Codzienne narzędzia u góry ekranu</translation>
     </message>
     <message>
         <source>Get ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotuj się do dyktowania</translation>
     </message>
     <message>
         <source>Korvane needs two permissions to hear you and type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane potrzebuje dwóch uprawnień, aby cię słyszeć i pisać za ciebie.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypróbuj teraz</translation>
     </message>
     <message>
         <source>It works the same in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa tak samo w każdej aplikacji.</translation>
     </message>
     <message>
         <source>You&apos;re all set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko gotowe!</translation>
     </message>
     <message>
         <source>Korvane lives in your system tray and your Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane mieszka w zasobniku systemowym i na twojej Wyspie.</translation>
     </message>
     <message>
         <source>Korvane needs your microphone to hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane potrzebuje mikrofonu, aby cię słyszeć.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaczynamy</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij dyktowanie</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Dalej</translation>
+        <translation>Dalej</translation>
     </message>
     <message>
         <source>Step {} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok {} z {}</translation>
     </message>
     <message>
         <source>Finish the steps above to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonaj powyższe kroki, aby kontynuować.</translation>
     </message>
 </context>
 <context>
@@ -12202,39 +12202,39 @@
     <name>OnboardingDemo</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Dyktuj</translation>
+        <translation>Dyktuj</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Tłumacz dyktowanie</translation>
+        <translation>Tłumacz dyktowanie</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Popraw zaznaczenie</translation>
+        <translation>Popraw zaznaczenie</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Edytuj zaznaczenie</translation>
+        <translation>Edytuj zaznaczenie</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">Tłumacz zaznaczenie</translation>
+        <translation>Tłumacz zaznaczenie</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Zapytaj Korvane</translation>
+        <translation>Zapytaj Korvane</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">Asysta</translation>
+        <translation>Asysta</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished">Notatki ze spotkań</translation>
+        <translation>Notatki ze spotkań</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Wyspa</translation>
+        <translation>Wyspa</translation>
     </message>
 </context>
 <context>
@@ -12248,98 +12248,98 @@
     <name>OnboardingDictationFilm</name>
     <message>
         <source>See you tomorrow at nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do zobaczenia jutro o dziewiątej.</translation>
     </message>
     <message>
         <source>Let&apos;s meet at three to go over the launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotkajmy się o trzeciej, żeby omówić premierę.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingExercise</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Dyktuj</translation>
+        <translation>Dyktuj</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Tłumacz dyktowanie</translation>
+        <translation>Tłumacz dyktowanie</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Popraw zaznaczenie</translation>
+        <translation>Popraw zaznaczenie</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Edytuj zaznaczenie</translation>
+        <translation>Edytuj zaznaczenie</translation>
     </message>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>wczoraj poszłem na spotkanie i zapomniałem moje notatki</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chciałem tylko szybko dać znać, że niestety nie dam rady przyjść na jutrzejsze popołudniowe spotkanie.</translation>
     </message>
     <message>
         <source>Nice — your selection was corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świetnie — zaznaczenie zostało poprawione.</translation>
     </message>
     <message>
         <source>Nice — your selection was rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świetnie — zaznaczenie zostało przepisane.</translation>
     </message>
     <message>
         <source>Nice — it works! Your words appear right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Świetnie — działa! Twoje słowa pojawiają się właśnie tutaj.</translation>
     </message>
     <message>
         <source>Press the keys, say a sentence, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisze, powiedz zdanie, a potem naciśnij je ponownie.</translation>
     </message>
     <message>
         <source>Double-tap the key, say a sentence, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij dwukrotnie klawisz, powiedz zdanie, a potem znów naciśnij go dwukrotnie.</translation>
     </message>
     <message>
         <source>Hold the key, say a sentence, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj klawisz, powiedz zdanie, a potem go puść.</translation>
     </message>
     <message>
         <source>Press the keys, speak, then press them again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij klawisze, mów, a potem naciśnij je ponownie — tłumaczenie zostanie wpisane za ciebie.</translation>
     </message>
     <message>
         <source>Double-tap the key, speak, then double-tap again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij dwukrotnie klawisz, mów, a potem znów naciśnij go dwukrotnie — tłumaczenie zostanie wpisane za ciebie.</translation>
     </message>
     <message>
         <source>Hold the key, speak, then let go — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj klawisz, mów, a potem go puść — tłumaczenie zostanie wpisane za ciebie.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy tekst jest zaznaczony, naciśnij klawisze.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy tekst jest zaznaczony, naciśnij dwukrotnie klawisz.</translation>
     </message>
     <message>
         <source>With the text selected, press the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy tekst jest zaznaczony, naciśnij klawisz.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys, say “make it shorter”, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy tekst jest zaznaczony, naciśnij klawisze, powiedz „skróć to”, a potem naciśnij je ponownie.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key, say “make it shorter”, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy tekst jest zaznaczony, naciśnij dwukrotnie klawisz, powiedz „skróć to”, a potem znów naciśnij go dwukrotnie.</translation>
     </message>
     <message>
         <source>With the text selected, hold the key, say “make it shorter”, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy tekst jest zaznaczony, przytrzymaj klawisz, powiedz „skróć to”, a potem go puść.</translation>
     </message>
 </context>
 <context>
@@ -12357,57 +12357,57 @@
     <name>OnboardingIslandHint</name>
     <message>
         <source>You opened the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyspa jest otwarta.</translation>
     </message>
     <message>
         <source>Point at the top of the screen to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaż górną krawędź ekranu, aby ją otworzyć.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeySheet</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Dyktuj</translation>
+        <translation>Dyktuj</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Tłumacz dyktowanie</translation>
+        <translation>Tłumacz dyktowanie</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Popraw zaznaczenie</translation>
+        <translation>Popraw zaznaczenie</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">Tłumacz zaznaczenie</translation>
+        <translation>Tłumacz zaznaczenie</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Edytuj zaznaczenie</translation>
+        <translation>Edytuj zaznaczenie</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Zapytaj Korvane</translation>
+        <translation>Zapytaj Korvane</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Wyspa</translation>
+        <translation>Wyspa</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished">Asystent AI</translation>
+        <translation>Asystent AI</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">Szybkie sterowanie</translation>
+        <translation>Szybkie sterowanie</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeys</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished">Przytrzymanie</translation>
+        <translation>Przytrzymanie</translation>
     </message>
 </context>
 <context>
@@ -12471,110 +12471,110 @@
     <name>OnboardingSelectionFilm</name>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>wczoraj poszłem na spotkanie i zapomniałem moje notatki</translation>
     </message>
     <message>
         <source>I went to the meeting yesterday and forgot my notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczoraj poszedłem na spotkanie i zapomniałem notatek.</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chciałem tylko szybko dać znać, że niestety nie dam rady przyjść na jutrzejsze popołudniowe spotkanie.</translation>
     </message>
     <message>
         <source>Sorry, I can&apos;t make it tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepraszam, nie dam rady jutro po południu.</translation>
     </message>
     <message>
         <source>Could you send me the report before noon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy możesz mi wysłać raport przed południem?</translation>
     </message>
     <message>
         <source>Make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Skróć to</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetup</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Mikrofon</translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Dostępność</translation>
+        <translation>Dostępność</translation>
     </message>
     <message>
         <source>Paste from Other Apps</source>
-        <translation type="unfinished">Wklejanie z innych aplikacji</translation>
+        <translation>Wklejanie z innych aplikacji</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished">Dźwięk systemowy</translation>
+        <translation>Dźwięk systemowy</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">Nagrywanie ekranu</translation>
+        <translation>Nagrywanie ekranu</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">Kalendarz</translation>
+        <translation>Kalendarz</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished">Powiadomienia</translation>
+        <translation>Powiadomienia</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ustawienia…</translation>
     </message>
     <message>
         <source>The download didn&apos;t finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie nie zostało ukończone.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Ponów</translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagane</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalecane</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zezwól</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished">Model mowy</translation>
+        <translation>Model mowy</translation>
     </message>
     <message>
         <source>Turns your voice into text, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamienia twój głos na tekst na tym komputerze.</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <source>AI Model</source>
-        <translation type="unfinished">Model AI</translation>
+        <translation>Model AI</translation>
     </message>
     <message>
         <source>Powers translation, text fixes and the AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napędza tłumaczenie, poprawki tekstu i Asystenta AI.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished">Opcjonalne</translation>
+        <translation>Opcjonalne</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Pobierz</translation>
+        <translation>Pobierz</translation>
     </message>
 </context>
 <context>
@@ -12599,176 +12599,176 @@
     <name>OnboardingShortcutEditor</name>
     <message>
         <source>Press your key combination to start and stop recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij kombinację klawiszy, aby rozpocząć i zatrzymać nagrywanie.</translation>
     </message>
     <message>
         <source>Tap the modifier twice to start; twice again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij dwukrotnie klawisz modyfikujący, aby rozpocząć; znów dwukrotnie, aby zatrzymać.</translation>
     </message>
     <message>
         <source>Hold the modifier to record; release to insert the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przytrzymaj klawisz modyfikujący, aby nagrywać; puść, aby wstawić tekst.</translation>
     </message>
     <message>
         <source>Hold to record a translation; release to insert it.</source>
-        <translation type="unfinished">Przytrzymaj, aby nagrać tłumaczenie; puść, aby je wstawić.</translation>
+        <translation>Przytrzymaj, aby nagrać tłumaczenie; puść, aby je wstawić.</translation>
     </message>
     <message>
         <source>Press to record and translate into your target language.</source>
-        <translation type="unfinished">Naciśnij, aby nagrać i przetłumaczyć na język docelowy.</translation>
+        <translation>Naciśnij, aby nagrać i przetłumaczyć na język docelowy.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished">Naciśnij, aby poprawić zaznaczony tekst. (Przytrzymanie działa tu jak pojedyncze naciśnięcie.)</translation>
+        <translation>Naciśnij, aby poprawić zaznaczony tekst. (Przytrzymanie działa tu jak pojedyncze naciśnięcie.)</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text.</source>
-        <translation type="unfinished">Naciśnij, aby poprawić zaznaczony tekst.</translation>
+        <translation>Naciśnij, aby poprawić zaznaczony tekst.</translation>
     </message>
     <message>
         <source>Hold while speaking your instruction; release to apply it.</source>
-        <translation type="unfinished">Przytrzymaj, wypowiadając polecenie; puść, aby je zastosować.</translation>
+        <translation>Przytrzymaj, wypowiadając polecenie; puść, aby je zastosować.</translation>
     </message>
     <message>
         <source>Press, speak your instruction, then press again to apply it.</source>
-        <translation type="unfinished">Naciśnij, wypowiedz polecenie, a potem naciśnij ponownie, aby je zastosować.</translation>
+        <translation>Naciśnij, wypowiedz polecenie, a potem naciśnij ponownie, aby je zastosować.</translation>
     </message>
 </context>
 <context>
     <name>PolishDownloadError</name>
     <message>
         <source>The model server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer modelu zwrócił błąd ({}).</translation>
     </message>
     <message>
         <source>The downloaded file didn&apos;t match what Korvane expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrany plik nie jest tym, czego oczekiwał Korvane.</translation>
     </message>
     <message>
         <source>Not enough disk space. Needs {} free; {} available.</source>
-        <translation type="unfinished">Za mało miejsca na dysku. Potrzeba {} wolnego miejsca; dostępne: {}.</translation>
+        <translation>Za mało miejsca na dysku. Potrzeba {} wolnego miejsca; dostępne: {}.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać pobranego pliku.</translation>
     </message>
 </context>
 <context>
     <name>PolishEngineError</name>
     <message>
         <source>Can&apos;t reach {} on your local network. If it&apos;s running, check that the firewall on this computer lets Korvane reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z {} w sieci lokalnej. Jeśli działa, sprawdź, czy zapora na tym komputerze pozwala programowi Korvane się z nim łączyć.</translation>
     </message>
     <message>
         <source>The LLM server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer LLM zwrócił błąd ({}).</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window. Set the window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta rozmowa jest dłuższa niż okno kontekstu modelu. Ustaw dla niego okno w sekcji Ustawienia ▸ Modele silników albo wybierz model z większym oknem.</translation>
     </message>
     <message>
         <source>No LLM server configured. Add one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie skonfigurowano serwera LLM. Dodaj go w Ustawieniach.</translation>
     </message>
     <message>
         <source>Download the on-device model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw pobierz model lokalny.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished">Nie można połączyć się z serwerem LLM. Czy jest uruchomiony?</translation>
+        <translation>Nie można połączyć się z serwerem LLM. Czy jest uruchomiony?</translation>
     </message>
     <message>
         <source>The LLM server didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer LLM nie odpowiedział na czas.</translation>
     </message>
     <message>
         <source>The LLM server rejected the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer LLM odrzucił klucz API.</translation>
     </message>
     <message>
         <source>The selected model isn&apos;t available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany model nie jest dostępny na serwerze.</translation>
     </message>
     <message>
         <source>The LLM server returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer LLM zwrócił pustą odpowiedź.</translation>
     </message>
     <message>
         <source>The model spent all its tokens thinking. Try disabling reasoning or use another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Model zużył wszystkie tokeny na myślenie. Spróbuj wyłączyć rozumowanie albo użyj innego modelu.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation type="unfinished">Model lokalny nie widzi zrzutów ekranu. Wybierz dla asystenta w Ustawieniach model zdalny, który obsługuje obraz.</translation>
+        <translation>Model lokalny nie widzi zrzutów ekranu. Wybierz dla asystenta w Ustawieniach model zdalny, który obsługuje obraz.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished">Tekst jest za długi do przetworzenia.</translation>
+        <translation>Tekst jest za długi do przetworzenia.</translation>
     </message>
     <message>
         <source>On-device processing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetwarzanie lokalne nie powiodło się.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t installed. Install it, then set it up in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code nie jest zainstalowany. Zainstaluj go, a potem skonfiguruj w sekcji Ustawienia ▸ Modele silników.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t signed in. Open Terminal, run “claude”, and sign in once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code nie jest zalogowany. Otwórz Terminal, uruchom „claude” i zaloguj się raz.</translation>
     </message>
     <message>
         <source>The folder this model reads no longer exists. Pick it again in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog, który odczytuje ten model, już nie istnieje. Wybierz go ponownie w sekcji Ustawienia ▸ Modele silników.</translation>
     </message>
     <message>
         <source>Claude isn&apos;t responding right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude teraz nie odpowiada. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>Claude is overloaded right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude jest teraz przeciążony. Spróbuj ponownie za chwilę.</translation>
     </message>
     <message>
         <source>Claude is rate-limited right now. Try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude osiągnął teraz limit zapytań. Spróbuj ponownie wkrótce.</translation>
     </message>
     <message>
         <source>Claude didn&apos;t finish in time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude nie skończył na czas. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The LLM server sent its reply as a stream, which Korvane can&apos;t read. Turn streaming off for this model on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer LLM wysłał odpowiedź jako strumień, którego Korvane nie umie odczytać. Wyłącz strumieniowanie dla tego modelu na serwerze.</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window ({count, plural, one {# token} other {# tokens}}). Set a larger window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta rozmowa jest dłuższa niż okno kontekstu modelu ({count, plural, one {# token} few {# tokeny} many {# tokenów} other {# tokena}}). Ustaw dla niego większe okno w sekcji Ustawienia ▸ Modele silników albo wybierz model z większym oknem.</translation>
     </message>
 </context>
 <context>
     <name>PolishModel</name>
     <message>
         <source>On-device text polish that removes fillers and fixes punctuation across 140+ languages, including those other on-device models don&apos;t cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalne oczyszczanie tekstu, które usuwa wtrącenia i poprawia interpunkcję w ponad 140 językach, w tym tych, których nie obsługują inne modele lokalne.</translation>
     </message>
     <message>
         <source>140+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponad 140 języków</translation>
     </message>
     <message>
         <source>≈ 2.6 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 2,6 GB</translation>
     </message>
     <message>
         <source>Twice the size of E2B, for stronger translation and better instruction following. Slower on each request, and a larger download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa razy większy niż E2B, lepiej tłumaczy i lepiej wykonuje polecenia. Wolniejszy przy każdym zapytaniu i większy do pobrania.</translation>
     </message>
     <message>
         <source>≈ 4.2 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 4,2 GB</translation>
     </message>
 </context>
 <context>
@@ -12854,31 +12854,31 @@
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished">Wersja {}</translation>
+        <translation>Wersja {}</translation>
     </message>
     <message>
         <source>Version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja nieznana</translation>
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć {}?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolni to {} miejsca na dysku. Możesz go pobrać ponownie w dowolnej chwili.</translation>
     </message>
     <message>
         <source>Update {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaktualizować {}?</translation>
     </message>
     <message>
         <source>Downloads {}. Your current version keeps working until the new one is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobiera {}. Bieżąca wersja działa, dopóki nowa nie zostanie zweryfikowana.</translation>
     </message>
     <message>
         <source>You&apos;re on a metered connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używasz połączenia taryfowego.</translation>
     </message>
 </context>
 <context>
@@ -13409,35 +13409,35 @@
     <name>ReminderUndo</name>
     <message>
         <source>Added “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano „{}”</translation>
     </message>
     <message>
         <source>Completed “{}” — next {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończono „{}” — następne: {}</translation>
     </message>
     <message>
         <source>Completed “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukończono „{}”</translation>
     </message>
     <message>
         <source>Moved “{}” to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono „{}” — {}</translation>
     </message>
     <message>
         <source>“{}” has no date now</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}” nie ma teraz daty</translation>
     </message>
     <message>
         <source>Renamed to “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmieniono nazwę na „{}”</translation>
     </message>
     <message>
         <source>Deleted “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto „{}”</translation>
     </message>
     <message>
         <source>“{}” marked as incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>„{}” oznaczono jako nieukończone</translation>
     </message>
 </context>
 <context>
@@ -13523,107 +13523,107 @@
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź stan</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished">Testuj połączenie</translation>
+        <translation>Testuj połączenie</translation>
     </message>
     <message>
         <source>An API key can&apos;t contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz API nie może zawierać podziału wiersza.</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}} · {window, plural, one {# token context} other {# token context}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono · {count, plural, one {# model} few {# modele} many {# modeli} other {# modelu}} · {window, plural, one {kontekst: # token} few {kontekst: # tokeny} many {kontekst: # tokenów} other {kontekst: # tokena}}</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono · {count, plural, one {# model} few {# modele} many {# modeli} other {# modelu}}</translation>
     </message>
     <message>
         <source>Reachable, but “{}” isn&apos;t listed on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępny, ale „{}” nie ma na liście serwera.</translation>
     </message>
     <message>
         <source>Ready · {} · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe · {} · {}</translation>
     </message>
     <message>
         <source>Ready · {version} · {count, plural, one {# connector} other {# connectors}} · {latency}</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe · {version} · {count, plural, one {# konektor} few {# konektory} many {# konektorów} other {# konektora}} · {latency}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be saved, so nothing was: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać klucza API, więc nic nie zapisano: {}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be removed, so the model was kept: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć klucza API, więc model został zachowany: {}</translation>
     </message>
     <message>
         <source>Local Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenci lokalni</translation>
     </message>
     <message>
         <source>Local Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwery lokalne</translation>
     </message>
     <message>
         <source>Cloud Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostawcy chmurowi</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished">Dodaj model</translation>
+        <translation>Dodaj model</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytuj model</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny</translation>
     </message>
     <message>
         <source>The port must be a whole number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port musi być liczbą całkowitą od 1 do 65535.</translation>
     </message>
     <message>
         <source>The context window must be a whole number of tokens from {least, number} to {most, number}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno kontekstu musi być całkowitą liczbą tokenów od {least, number} do {most, number}.</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished">Klucz API</translation>
+        <translation>Klucz API</translation>
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz API (opcjonalny)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code jest skonfigurowany do używania modelu {} na tym komputerze.</translation>
     </message>
     <message>
         <source>Your conversation and the files Claude reads in this folder go to Anthropic, or wherever your Claude Code settings send them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja rozmowa i pliki, które Claude odczytuje w tym katalogu, trafiają do firmy Anthropic albo tam, dokąd wysyłają je ustawienia Claude Code.</translation>
     </message>
     <message>
         <source>Your conversation, and the files Claude reads in “{}”, go to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja rozmowa i pliki, które Claude odczytuje w „{}”, trafiają do: {}.</translation>
     </message>
     <message>
         <source>Claude can also search and open web pages. It can read and search this folder, but can&apos;t change your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude może też wyszukiwać i otwierać strony internetowe. Może odczytywać i przeszukiwać ten katalog, ale nie może zmieniać twoich plików.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device — and it&apos;s sent over an unencrypted connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten serwer nie jest na tym komputerze, więc twój tekst opuszcza urządzenie — i jest wysyłany przez niezaszyfrowane połączenie.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten serwer nie jest na tym komputerze, więc twój tekst opuszcza urządzenie.</translation>
     </message>
 </context>
 <context>
@@ -13731,31 +13731,31 @@
     <name>ScreenRecordingSelector</name>
     <message>
         <source>Click the window to record</source>
-        <translation type="unfinished">Kliknij okno do nagrania</translation>
+        <translation>Kliknij okno do nagrania</translation>
     </message>
     <message>
         <source>Drag across the part of the screen to record</source>
-        <translation type="unfinished">Przeciągnij po części ekranu do nagrania</translation>
+        <translation>Przeciągnij po części ekranu do nagrania</translation>
     </message>
     <message>
         <source>Press Space to drag an area</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Spację, aby zaznaczyć obszar</translation>
     </message>
     <message>
         <source>Press Space to pick a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Naciśnij Spację, aby wybrać okno</translation>
     </message>
     <message>
         <source>Record Entire Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj cały ekran</translation>
     </message>
     <message>
         <source>Record Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj okno</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagraj obszar</translation>
     </message>
 </context>
 <context>
@@ -13962,47 +13962,47 @@
     </message>
     <message>
         <source>Recording — named when the meeting ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie — nazwa zostanie nadana po zakończeniu spotkania</translation>
     </message>
     <message>
         <source>Recording — named when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie — nazwa zostanie nadana po zakończeniu sesji</translation>
     </message>
     <message>
         <source>Summarizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsumowywanie…</translation>
     </message>
     <message>
         <source>Selected — click to unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczona — kliknij, aby odznaczyć</translation>
     </message>
     <message>
         <source>Click to select this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby zaznaczyć tę sesję</translation>
     </message>
     <message>
         <source>This conversation is open and recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta rozmowa jest otwarta i nagrywana</translation>
     </message>
     <message>
         <source>This conversation is still recording — click to go back to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta rozmowa jest nadal nagrywana — kliknij, aby do niej wrócić</translation>
     </message>
     <message>
         <source>This conversation is open in the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta rozmowa jest otwarta w panelu</translation>
     </message>
     <message>
         <source>Open this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz tę sesję</translation>
     </message>
     <message>
         <source>File this session under this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisz tę sesję do tego spotkania</translation>
     </message>
     <message>
         <source>File this session under this series</source>
-        <translation type="unfinished">Przypisz tę sesję do tej serii</translation>
+        <translation>Przypisz tę sesję do tej serii</translation>
     </message>
 </context>
 <context>
@@ -14889,279 +14889,279 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widżety</translation>
     </message>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">Edytuj widżety</translation>
+        <translation>Edytuj widżety</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">Następne</translation>
+        <translation>Następne</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">Zablokuj ekran</translation>
+        <translation>Ekran blokady</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj widżety na ekranie blokady</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do przypomnień</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe przypomnienia trafiają do</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy nadejdzie termin przypomnienia</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj je na Wyspie</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzaj dźwięk</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodawanie głosem</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">Dodaj przypomnienie</translation>
+        <translation>Dodaj przypomnienie</translation>
     </message>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished">Teraz odtwarzane</translation>
+        <translation>Teraz odtwarzane</translation>
     </message>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj, co jest odtwarzane</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj okładek w internecie</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zsynchronizowane teksty</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do muzyki</translation>
     </message>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj pogodę</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejscowość</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj na wszystkich obszarach roboczych</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">Losowo</translation>
+        <translation>Losowo</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolekcja</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">Twoje obrazy</translation>
+        <translation>Twoje obrazy</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj obrazy…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalogi</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">Dodaj katalog…</translation>
+        <translation>Dodaj katalog…</translation>
     </message>
     <message>
         <source>Desktop Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz pulpitu</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuj historię schowka</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuj elementy przez</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknięcie elementu</translation>
     </message>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorowane aplikacje</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj aplikację…</translation>
     </message>
     <message>
         <source>Show Downloads in the Island</source>
-        <translation type="unfinished">Pokazuj pobrane na Wyspie</translation>
+        <translation>Pokazuj pobrane na Wyspie</translation>
     </message>
     <message>
         <source>Show Progress on the Island</source>
-        <translation type="unfinished">Pokazuj postęp na Wyspie</translation>
+        <translation>Pokazuj postęp na Wyspie</translation>
     </message>
     <message>
         <source>Say When a Download Finishes</source>
-        <translation type="unfinished">Powiadamiaj o zakończeniu pobierania</translation>
+        <translation>Powiadamiaj o zakończeniu pobierania</translation>
     </message>
     <message>
         <source>App Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia aplikacji</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj powiadomienia na Wyspie</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuj listę powiadomień</translation>
     </message>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje, które zostają w rogu</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj w katalogu</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględniaj cień okna</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">Zachowuj ostatnie zrzuty ekranu</translation>
+        <translation>Zachowuj ostatnie zrzuty ekranu</translation>
     </message>
     <message>
         <source>Screen Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrania ekranu</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj mikrofon</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywaj dźwięk systemowy</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">Pokazuj kliknięcia</translation>
+        <translation>Pokazuj kliknięcia</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba klatek na sekundę</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex małymi literami</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Odbicie lustrzane</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie kadrowania</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do kamery</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć pod Wyspę</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">Pokazuj jako aktywny</translation>
+        <translation>Pokazuj jako aktywny</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj dyktowanie na Wyspie</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczaj do następnego spotkania</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj o spotkania na Wyspie</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj Asystenta AI na Wyspie</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność i jasność</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Ładowanie</translation>
+        <translation>Ładowanie</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">W pełni naładowana</translation>
+        <translation>W pełni naładowana</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Niski poziom baterii</translation>
+        <translation>Niski poziom baterii</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Słuchawki bezprzewodowe</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyski</translation>
     </message>
 </context>
 <context>
@@ -15250,7 +15250,7 @@
     </message>
     <message>
         <source>Unavailable on this keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne w tym układzie klawiatury</translation>
     </message>
 </context>
 <context>
@@ -15753,11 +15753,11 @@
     </message>
     <message>
         <source> (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Przytrzymanie działa tu jak pojedyncze naciśnięcie.)</translation>
     </message>
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten skrót działa, gdy panel asystenta jest aktywny.</translation>
     </message>
 </context>
 <context>
@@ -15821,31 +15821,31 @@
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
-        <translation type="unfinished">Zaoszczędzony czas</translation>
+        <translation>Zaoszczędzony czas</translation>
     </message>
     <message>
         <source>Words Dictated</source>
-        <translation type="unfinished">Podyktowane słowa</translation>
+        <translation>Podyktowane słowa</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">Sesje</translation>
+        <translation>Sesje</translation>
     </message>
     <message>
         <source>{count, plural, one {≈ # word each} other {≈ # words each}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {≈ # słowo na sesję} few {≈ # słowa na sesję} many {≈ # słów na sesję} other {≈ # słowa na sesję}}</translation>
     </message>
     <message>
         <source>Dictation Time</source>
-        <translation type="unfinished">Czas dyktowania</translation>
+        <translation>Czas dyktowania</translation>
     </message>
     <message>
         <source>Time saved compares your dictation time with typing the same words at {count, plural, one {# word} other {# words}} per minute. Only counts are stored — never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaoszczędzony czas porównuje twój czas dyktowania z pisaniem tych samych słów w tempie {count, plural, one {# słowa} few {# słów} many {# słów} other {# słowa}} na minutę. Przechowywane są tylko liczby — nigdy twój tekst.</translation>
     </message>
     <message>
         <source>{words, plural, one {# word} other {# words}} · {sessions, plural, one {# session} other {# sessions}} · {saved} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{words, plural, one {# słowo} few {# słowa} many {# słów} other {# słowa}} · {sessions, plural, one {# sesja} few {# sesje} many {# sesji} other {# sesji}} · zaoszczędzono {saved}</translation>
     </message>
 </context>
 <context>
@@ -15931,122 +15931,122 @@
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskaj {}</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolni to {} miejsca na dysku.</translation>
     </message>
 </context>
 <context>
     <name>SystemMonitorCards</name>
     <message>
         <source>Linux itself: the kernel, the display server and the other system processes, counted together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sam Linux: jądro, serwer wyświetlania i inne procesy systemowe, liczone razem.</translation>
     </message>
     <message>
         <source>CPU: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU: {}</translation>
     </message>
     <message>
         <source>Memory: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć: {}</translation>
     </message>
     <message>
         <source>Energy: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia: {}</translation>
     </message>
     <message>
         <source>Processes: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesy: {}</translation>
     </message>
     <message>
         <source>GPU {}</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU {}</translation>
     </message>
     <message>
         <source>This computer is running hot, and Linux is slowing it down to cool it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer się przegrzewa i Linux go spowalnia, aby go schłodzić.</translation>
     </message>
     <message>
         <source>Thermal state: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan termiczny: {}</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">W normie</translation>
+        <translation>W normie</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Krytyczny</translation>
     </message>
     <message>
         <source>of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>z {}</translation>
     </message>
     <message>
         <source>Memory pressure: {}. Pressure, not the amount used, says whether this computer has enough memory — Linux keeps the rest busy as cache on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obciążenie pamięci: {}. To obciążenie, a nie ilość użytej pamięci, mówi, czy ten komputer ma jej dość — Linux celowo zajmuje resztę pamięcią podręczną.</translation>
     </message>
     <message>
         <source>Cached files: {} — memory Linux gives back the moment an app needs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki w pamięci podręcznej: {} — pamięć, którą Linux oddaje, gdy tylko aplikacja jej potrzebuje</translation>
     </message>
     <message>
         <source>{} of {} used, pressure {}</source>
-        <translation type="unfinished">Użyto {} z {}, obciążenie {}</translation>
+        <translation>Użyto {} z {}, obciążenie {}</translation>
     </message>
     <message>
         <source>Received {} · Sent {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrano {} · Wysłano {}</translation>
     </message>
     <message>
         <source>{} free</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne: {}</translation>
     </message>
     <message>
         <source>Almost Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawie pełny</translation>
     </message>
     <message>
         <source>{} available of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne {} z {}</translation>
     </message>
     <message>
         <source>Reading {} · Writing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt {} · Zapis {}</translation>
     </message>
     <message>
         <source>Fan {}: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Wentylator {}: {}</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Wyłączone</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Fans off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wentylatory wyłączone</translation>
     </message>
     <message>
         <source>Efficiency cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Rdzenie energooszczędne: {}</translation>
     </message>
     <message>
         <source>Performance cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Rdzenie wydajnościowe: {}</translation>
     </message>
     <message>
         <source>Cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Rdzenie: {}</translation>
     </message>
     <message>
         <source>Uptime: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas działania: {}</translation>
     </message>
 </context>
 <context>
@@ -16060,11 +16060,11 @@
     <name>TextBound</name>
     <message>
         <source>This field takes only digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>To pole przyjmuje tylko cyfry.</translation>
     </message>
     <message>
         <source>This field holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>To pole mieści maksymalnie {count, plural, one {# znak} few {# znaki} many {# znaków} other {# znaku}}.</translation>
     </message>
 </context>
 <context>
@@ -16082,11 +16082,11 @@
     <name>TimerService</name>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Czas minął</translation>
+        <translation>Czas minął</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutnik {} zakończył się o {}</translation>
     </message>
 </context>
 <context>
@@ -16552,62 +16552,62 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiarkowany</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Bardzo wysoki</translation>
     </message>
     <message>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstremalny</translation>
     </message>
 </context>
 <context>
     <name>WeatherService</name>
     <message>
         <source>The weather service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa pogodowa nie odpowiedziała na czas.</translation>
     </message>
     <message>
         <source>The weather service&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź usługi pogodowej jest za duża.</translation>
     </message>
     <message>
         <source>The weather service&apos;s address is not a secure web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres usługi pogodowej nie jest bezpiecznym adresem internetowym.</translation>
     </message>
     <message>
         <source>The weather request was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytanie o pogodę zostało anulowane.</translation>
     </message>
     <message>
         <source>The weather service sent the request elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa pogodowa przekierowała zapytanie gdzie indziej.</translation>
     </message>
     <message>
         <source>The weather service could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z usługą pogodową.</translation>
     </message>
     <message>
         <source>The place has no valid coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>To miejsce nie ma prawidłowych współrzędnych.</translation>
     </message>
     <message>
         <source>The weather service refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa pogodowa odrzuciła zapytanie.</translation>
     </message>
     <message>
         <source>The weather service answered with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługa pogodowa odpowiedziała błędem.</translation>
     </message>
 </context>
 <context>
@@ -16618,11 +16618,11 @@
     </message>
     <message>
         <source>You saved {saved} by speaking instead of typing — {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaoszczędzono {saved} dzięki mówieniu zamiast pisania — {words, plural, one {# słowo} few {# słowa} many {# słów} other {# słowa}} w {sessions, plural, one {# sesji} few {# sesjach} many {# sesjach} other {# sesji}}.</translation>
     </message>
     <message>
         <source>You dictated {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}} last week.</source>
-        <translation type="unfinished"></translation>
+        <translation>W zeszłym tygodniu podyktowano {words, plural, one {# słowo} few {# słowa} many {# słów} other {# słowa}} w {sessions, plural, one {# sesji} few {# sesjach} many {# sesjach} other {# sesji}}.</translation>
     </message>
 </context>
 </TS>

@@ -21,35 +21,35 @@
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Multilíngue</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>English and other 24 European languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês e outros 24 idiomas europeus</translation>
     </message>
     <message>
         <source>632 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>632 MB</translation>
     </message>
     <message>
         <source>Multilingual (100+ languages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Multilíngue (mais de 100 idiomas)</translation>
     </message>
     <message>
         <source>≈ 670 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 670 MB</translation>
     </message>
     <message>
         <source>Chinese, English, Japanese, Korean, Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês, inglês, japonês, coreano, cantonês</translation>
     </message>
     <message>
         <source>≈ 1.5 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 1,5 GB</translation>
     </message>
 </context>
 <context>
@@ -220,51 +220,51 @@
     <name>AppPermission</name>
     <message>
         <source>To hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ouvir você.</translation>
     </message>
     <message>
         <source>For the shortcut, and to type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o atalho e para digitar por você.</translation>
     </message>
     <message>
         <source>To restore your clipboard after pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para restaurar sua área de transferência depois de colar.</translation>
     </message>
     <message>
         <source>To hear the other side of a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ouvir o outro lado de uma chamada.</translation>
     </message>
     <message>
         <source>For screenshots, recordings and showing the AI your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para capturas de tela, gravações e para mostrar sua tela à IA.</translation>
     </message>
     <message>
         <source>To link recordings to meetings, and offer to record them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para vincular gravações a reuniões e oferecer gravá-las.</translation>
     </message>
     <message>
         <source>For a banner when a timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para um banner quando um temporizador termina.</translation>
     </message>
     <message>
         <source>Not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível neste computador.</translation>
     </message>
     <message>
         <source>No microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum microfone encontrado.</translation>
     </message>
     <message>
         <source>PulseAudio offers no monitor of the output to listen to.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PulseAudio não oferece um monitor da saída para escutar.</translation>
     </message>
     <message>
         <source>No calendar folder found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta de calendário encontrada.</translation>
     </message>
     <message>
         <source>No notification server runs on the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de notificações está rodando no barramento da sessão.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Up to {count, plural, one {# image} other {# images}} per question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até {count, plural, one {# imagem} many {# de imagens} other {# imagens}} por pergunta.</translation>
     </message>
 </context>
 <context>
@@ -340,27 +340,27 @@
     </message>
     <message>
         <source>Answered by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondido por {}</translation>
     </message>
     <message>
         <source>Answer the last question</source>
-        <translation type="unfinished"></translation>
+        <translation>Responder à última pergunta</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar esta resposta</translation>
     </message>
     <message>
         <source>Auto mode is on — an answer appears here whenever the other person asks a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo Auto está ativado — uma resposta aparece aqui sempre que a outra pessoa faz uma pergunta.</translation>
     </message>
     <message>
         <source>Press Answer to get a suggested reply to the last question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Responder para receber uma sugestão de resposta à última pergunta.</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished">Pensando…</translation>
+        <translation>Pensando…</translation>
     </message>
 </context>
 <context>
@@ -635,15 +635,15 @@
     </message>
     <message>
         <source>Read {read, number} of {count, plural, one {# meeting} other {# meetings}} — the rest had no action-items heading this could recognize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foram lidas {read, number} de {count, plural, one {# reunião} many {# de reuniões} other {# reuniões}} — as outras não tinham um título de tarefas que desse para reconhecer.</translation>
     </message>
     <message>
         <source>No open action items in this series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma tarefa em aberto nesta série.</translation>
     </message>
     <message>
         <source>{count, plural, one {# session} other {# sessions}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# sessão} many {# de sessões} other {# sessões}}</translation>
     </message>
 </context>
 <context>
@@ -702,11 +702,11 @@
     </message>
     <message>
         <source>A session can belong to {count, plural, one {# series} other {# series}} at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma sessão pode pertencer a no máximo {count, plural, one {# série} many {# de séries} other {# séries}}.</translation>
     </message>
     <message>
         <source>Left out: {left, number} — already at {count, plural, one {# series} other {# series}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficaram de fora: {left, number} — já estão em {count, plural, one {# série} many {# de séries} other {# séries}}.</translation>
     </message>
 </context>
 <context>
@@ -868,59 +868,59 @@
     <name>AssistantMoreCard</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do texto</translation>
     </message>
     <message>
         <source>New Conversation</source>
-        <translation type="unfinished">Nova conversa</translation>
+        <translation>Nova conversa</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">Sair do modo compacto</translation>
+        <translation>Sair do modo compacto</translation>
     </message>
     <message>
         <source>Compact Mode</source>
-        <translation type="unfinished">Modo compacto</translation>
+        <translation>Modo compacto</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a conversa</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar a conversa</translation>
     </message>
     <message>
         <source>Reset Panel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o layout do painel</translation>
     </message>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished">Copiar transcrição</translation>
+        <translation>Copiar transcrição</translation>
     </message>
     <message>
         <source>Session Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da sessão…</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished">Gerenciar modelos…</translation>
+        <translation>Gerenciar modelos…</translation>
     </message>
     <message>
         <source>Assistant Settings…</source>
-        <translation type="unfinished">Configurações do assistente…</translation>
+        <translation>Configurações do assistente…</translation>
     </message>
     <message>
         <source>Smaller Answer Text</source>
-        <translation type="unfinished">Texto da resposta menor</translation>
+        <translation>Texto da resposta menor</translation>
     </message>
     <message>
         <source>Bigger Answer Text</source>
-        <translation type="unfinished">Texto da resposta maior</translation>
+        <translation>Texto da resposta maior</translation>
     </message>
     <message>
         <source>Reset Answer Text Size</source>
-        <translation type="unfinished">Redefinir o tamanho do texto da resposta</translation>
+        <translation>Redefinir o tamanho do texto da resposta</translation>
     </message>
 </context>
 <context>
@@ -1072,27 +1072,27 @@
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar a conversa</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a conversa</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua voz não está sendo transcrita — clique para reativar o som</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua voz está sendo transcrita — clique para silenciar</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar esta resposta</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">Sair do modo compacto</translation>
+        <translation>Sair do modo compacto</translation>
     </message>
 </context>
 <context>
@@ -1256,23 +1256,23 @@
     <name>AssistantSessionExport</name>
     <message>
         <source>You</source>
-        <translation type="unfinished">Você</translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">Outros</translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Captura de tela</translation>
+        <translation>Captura de tela</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished">Marcadores</translation>
+        <translation>Marcadores</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Pergunta</translation>
+        <translation>Pergunta</translation>
     </message>
 </context>
 <context>
@@ -1335,19 +1335,19 @@
     </message>
     <message>
         <source>Exported {count, plural, one {# session} other {# sessions}} to {file}.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# sessão exportada} many {# de sessões exportadas} other {# sessões exportadas}} para {file}.</translation>
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sessão corresponde a “{}”.</translation>
     </message>
     <message>
         <source>Korvane Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessões do assistente do Korvane</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Exportar</translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
@@ -1384,23 +1384,23 @@
     <name>AssistantSessionRetentionPicker</name>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished">Manter sessões por</translation>
+        <translation>Manter sessões por</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation type="unfinished">Excluir as sessões mais antigas agora?</translation>
+        <translation>Excluir as sessões mais antigas agora?</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation type="unfinished">As sessões salvas que não foram usadas dentro do tempo escolhido são excluídas agora, com suas capturas de tela. Não é possível desfazer.</translation>
+        <translation>As sessões salvas que não foram usadas dentro do tempo escolhido são excluídas agora, com suas capturas de tela. Não é possível desfazer.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation type="unfinished">Excluir sessões</translation>
+        <translation>Excluir sessões</translation>
     </message>
 </context>
 <context>
@@ -1422,23 +1422,23 @@
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished">Você</translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">Outros</translation>
+        <translation>Outros</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Captura de tela</translation>
+        <translation>Captura de tela</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar a conversa</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a conversa</translation>
     </message>
 </context>
 <context>
@@ -1509,15 +1509,15 @@
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sessão corresponde a “{}”.</translation>
     </message>
     <message>
         <source>No unlabeled sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma sessão sem marcador corresponde a “{}”.</translation>
     </message>
     <message>
         <source>Nothing is labeled “{}” yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada tem o marcador “{}” ainda.</translation>
     </message>
 </context>
 <context>
@@ -1578,19 +1578,19 @@
     <name>AssistantSettings</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Padrão do sistema</translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>This model needs setting up before it can be used.</source>
-        <translation type="unfinished">Este modelo precisa ser configurado antes de ser usado.</translation>
+        <translation>Este modelo precisa ser configurado antes de ser usado.</translation>
     </message>
     <message>
         <source>The on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished">O modelo local ainda não foi baixado.</translation>
+        <translation>O modelo local ainda não foi baixado.</translation>
     </message>
     <message>
         <source>Guests: </source>
-        <translation type="unfinished">Convidados: </translation>
+        <translation>Convidados: </translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     </message>
     <message>
         <source>Saved sessions can be browsed and cleared in History.</source>
-        <translation type="unfinished"></translation>
+        <translation>As sessões salvas podem ser vistas e apagadas em Histórico.</translation>
     </message>
     <message>
         <source>Open History</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir histórico</translation>
     </message>
 </context>
 <context>
@@ -1929,51 +1929,51 @@
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Ouvindo</translation>
+        <translation>Ouvindo</translation>
     </message>
     <message>
         <source>Still listening in the session it started in — click to go back to it.</source>
-        <translation type="unfinished">Ainda ouvindo na sessão em que começou — clique para voltar a ela.</translation>
+        <translation>Ainda ouvindo na sessão em que começou — clique para voltar a ela.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>The assistant is transcribing the call — click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>O assistente está transcrevendo a chamada — clique para parar.</translation>
     </message>
     <message>
         <source>Continue Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar ouvindo</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar de onde esta transcrição parou — a nova fala é adicionada a ela.</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ouvir</translation>
     </message>
     <message>
         <source>Start listening to the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ouvir a chamada.</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar a tela para que o assistente veja a tarefa nela</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished">Capturar a tela</translation>
+        <translation>Capturar a tela</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar a janela da frente para que o assistente veja a tarefa nela</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished">Capturar janela da frente</translation>
+        <translation>Capturar janela da frente</translation>
     </message>
 </context>
 <context>
@@ -2011,11 +2011,11 @@
     <name>AttendeeChipsField</name>
     <message>
         <source>A name holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome tem no máximo {count, plural, one {# caractere} many {# de caracteres} other {# caracteres}}.</translation>
     </message>
     <message>
         <source>The paste is too long: only the names in its first {count, plural, one {# character} other {# characters}} were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>O texto colado é longo demais: só entraram os nomes dos primeiros {count, plural, one {# caractere} many {# de caracteres} other {# caracteres}}.</translation>
     </message>
 </context>
 <context>
@@ -2101,27 +2101,27 @@
     <name>ByteCount</name>
     <message>
         <source>{} KB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} KB</translation>
     </message>
     <message>
         <source>{} MB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} MB</translation>
     </message>
     <message>
         <source>{} GB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} GB</translation>
     </message>
     <message>
         <source>{} TB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} TB</translation>
     </message>
     <message>
         <source>{} PB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} PB</translation>
     </message>
     <message>
         <source>{count, plural, one {# byte} other {# bytes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# byte} many {# de bytes} other {# bytes}}</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>A meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma reunião</translation>
     </message>
 </context>
 <context>
@@ -2374,63 +2374,63 @@
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Retângulo</translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrado</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar imagem</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guias de enquadramento</translation>
     </message>
     <message>
         <source>Camera Mirror Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do espelho da câmera…</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando acesso à câmera…</translation>
     </message>
     <message>
         <source>Korvane can&apos;t use the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane não pode usar a câmera</translation>
     </message>
     <message>
         <source>Open Camera Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações da câmera…</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">Nenhuma câmera conectada</translation>
+        <translation>Nenhuma câmera conectada</translation>
     </message>
     <message>
         <source>The camera didn&apos;t start</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera não iniciou</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Tentar de novo</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished">Pequeno</translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished">Médio</translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
 </context>
 <context>
@@ -2511,27 +2511,27 @@
     </message>
     <message>
         <source>Reading {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo {}…</translation>
     </message>
     <message>
         <source>Looking for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando {}…</translation>
     </message>
     <message>
         <source>Searching for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando {}…</translation>
     </message>
     <message>
         <source>Running {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando {}…</translation>
     </message>
     <message>
         <source>Searching the web for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando {} na web…</translation>
     </message>
     <message>
         <source>Using {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usando {}…</translation>
     </message>
 </context>
 <context>
@@ -2705,15 +2705,15 @@
     </message>
     <message>
         <source>Set up the selected engine in Engine Models to enable polishing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure o mecanismo selecionado em Modelos de mecanismo para ativar a limpeza.</translation>
     </message>
     <message>
         <source>Polished by your selected model. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpo pelo modelo que você selecionou. Se um resultado se afastar do que você disse, a transcrição original é mantida.</translation>
     </message>
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpo com o modelo baixado neste computador. Se um resultado se afastar do que você disse, a transcrição original é mantida.</translation>
     </message>
 </context>
 <context>
@@ -2816,7 +2816,7 @@
     </message>
     <message>
         <source>Registered on this computer, but not signed in yet — adding a connector doesn&apos;t authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.</source>
-        <translation>Registrado neste computador, mas ainda sem login — adicionar um conector não o autoriza. Execute “claude” num terminal, abra /mcp, autorize-o ali e execute o Health Check de novo.</translation>
+        <translation>Registrado neste computador, mas ainda sem login — adicionar um conector não o autoriza. Execute “claude” num terminal, abra /mcp, autorize-o ali e use Verificar integridade de novo.</translation>
     </message>
     <message>
         <source>Connected, but its tools don&apos;t reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.</source>
@@ -2828,11 +2828,11 @@
     </message>
     <message>
         <source>Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.</source>
-        <translation>Execute isso num terminal, depois execute “claude” uma vez e faça login com /mcp. O Health Check vai encontrar as ferramentas dele depois.</translation>
+        <translation>Execute isso num terminal, depois execute “claude” uma vez e faça login com /mcp. Depois disso, Verificar integridade vai encontrar as ferramentas dele.</translation>
     </message>
     <message>
         <source>No connectors found yet. Run a Health Check to see what this folder can reach.</source>
-        <translation>Nenhum conector encontrado ainda. Execute um Health Check para ver o que esta pasta alcança.</translation>
+        <translation>Nenhum conector encontrado ainda. Use Verificar integridade para ver o que esta pasta alcança.</translation>
     </message>
     <message>
         <source>Every read-only tool on the connectors below is allowed, including ones a connector adds in a later update. The assistant answers from what it hears on a call, so a sentence said out loud can decide what it looks up.</source>
@@ -2844,11 +2844,11 @@
     </message>
     <message>
         <source>{count, plural, one {# read-only} other {# read-only}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# somente leitura} many {# de somente leitura} other {# somente leitura}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# allowed} other {# allowed}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# permitida} many {# de permitidas} other {# permitidas}}</translation>
     </message>
 </context>
 <context>
@@ -3084,11 +3084,11 @@
     </message>
     <message>
         <source>{count, plural, one {# word} other {# words}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# palavra} many {# de palavras} other {# palavras}}</translation>
     </message>
     <message>
         <source>This permanently deletes {count, plural, one {# transcription} other {# transcriptions}} from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso exclui permanentemente {count, plural, one {# transcrição} many {# de transcrições} other {# transcrições}} deste computador.</translation>
     </message>
 </context>
 <context>
@@ -3273,27 +3273,27 @@
     </message>
     <message>
         <source>Cancel Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar gravação</translation>
     </message>
     <message>
         <source>Stop and Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar e inserir</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished">Não fazer nada</translation>
+        <translation>Não fazer nada</translation>
     </message>
     <message>
         <source>Esc throws the recording away — nothing is transcribed or typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc descarta a gravação — nada é transcrito nem digitado.</translation>
     </message>
     <message>
         <source>Esc stops the recording and inserts what you said, as your shortcut does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc para a gravação e insere o que você disse, como faz o seu atalho.</translation>
     </message>
     <message>
         <source>Esc goes on to the app you&apos;re in, and the recording carries on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc vai para o app em que você está, e a gravação continua.</translation>
     </message>
 </context>
 <context>
@@ -3312,51 +3312,51 @@
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished">Baixando…</translation>
+        <translation>Baixando…</translation>
     </message>
     <message>
         <source>Not Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Não baixado</translation>
     </message>
     <message>
         <source>{count, plural, one {# replacement} other {# replacements}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# substituição} many {# de substituições} other {# substituições}}</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished">Não configurado</translation>
+        <translation>Não configurado</translation>
     </message>
     <message>
         <source>{count, plural, one {# saved} other {# saved}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# salva} many {# de salvas} other {# salvas}}</translation>
     </message>
     <message>
         <source>{} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{} economizados</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Padrão do sistema</translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished">Detectar automaticamente</translation>
+        <translation>Detectar automaticamente</translation>
     </message>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>Pin the language you speak so the model doesn&apos;t mistranscribe it as another (for example, English heard as Ukrainian). Choose Detect Automatically only if you switch languages between dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixe o idioma que você fala para que o modelo não o transcreva como outro (por exemplo, inglês ouvido como ucraniano). Escolha Detectar automaticamente só se você troca de idioma entre um ditado e outro.</translation>
     </message>
     <message>
         <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
-        <translation type="unfinished">Fornecido e atualizado pelos pacotes do sistema. O Korvane transcreve usando o idioma do seu sistema.</translation>
+        <translation>Fornecido e atualizado pelos pacotes do sistema. O Korvane transcreve usando o idioma do seu sistema.</translation>
     </message>
     <message>
         <source>The spoken language is detected automatically.</source>
-        <translation type="unfinished">O idioma falado é detectado automaticamente.</translation>
+        <translation>O idioma falado é detectado automaticamente.</translation>
     </message>
 </context>
 <context>
@@ -3506,19 +3506,19 @@
     </message>
     <message>
         <source>{} context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto de {}</translation>
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar {}</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso libera {} de espaço em disco.</translation>
     </message>
     <message>
         <source>Add an OpenAI-compatible server such as Ollama or LM Studio, on this computer or elsewhere on your network. Your text is sent to it for processing — keep it on this computer ({}) to stay fully on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione um servidor compatível com OpenAI, como Ollama ou LM Studio, neste computador ou em outro lugar da sua rede. Seu texto é enviado a ele para ser processado — mantenha-o neste computador ({}) para ficar totalmente local.</translation>
     </message>
 </context>
 <context>
@@ -3602,11 +3602,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -3933,59 +3933,59 @@
     <name>IslandAlertsSettings</name>
     <message>
         <source>Each drops out of the Island for a few seconds; point at one to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada um desce da Ilha por alguns segundos; aponte para um deles para mantê-lo ali.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Carregando</translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>When you plug in the adapter or unplug it: the charge, and how long it will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando você conecta ou desconecta o carregador: a carga e quanto tempo ela vai durar.</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Totalmente carregada</translation>
+        <translation>Totalmente carregada</translation>
     </message>
     <message>
         <source>When the battery reaches the level below — for when to unplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando a bateria chega ao nível abaixo — para saber quando desconectar.</translation>
     </message>
     <message>
         <source>Full At</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga completa em</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Bateria fraca</translation>
+        <translation>Bateria fraca</translation>
     </message>
     <message>
         <source>At {} and again at {}, with the time left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em {} e de novo em {}, com o tempo restante.</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fones sem fio</translation>
     </message>
     <message>
         <source>When they connect, with their charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando se conectam, com a carga deles.</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Whenever Caps Lock turns on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre que o Caps Lock é ativado ou desativado.</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>When you plug in a drive or a card, with a button to eject it — and when it&apos;s safe to pull out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando você conecta uma unidade ou um cartão, com um botão para ejetá-lo — e quando já é seguro removê-lo.</translation>
     </message>
 </context>
 <context>
@@ -3999,23 +3999,23 @@
     <name>IslandAppChooser</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Concluído</translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Looking for applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando aplicativos…</translation>
     </message>
     <message>
         <source>No applications are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo instalado.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished">Adicionado</translation>
+        <translation>Adicionado</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Somar</translation>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>
@@ -4043,23 +4043,23 @@
     <name>IslandAppTile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar no gerenciador de arquivos</translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a esquerda</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a direita</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da Ilha</translation>
     </message>
 </context>
 <context>
@@ -4074,55 +4074,55 @@
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">Não está neste computador</translation>
+        <translation>Não está neste computador</translation>
     </message>
     <message>
         <source>Click to open · Drag to reorder · Right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para abrir · Arraste para reordenar · Clique com o botão direito para mais</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar no gerenciador de arquivos</translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da Ilha</translation>
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite para buscar</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para buscar</translation>
     </message>
     <message>
         <source>The keys you type search for apps. Esc clears the search, then goes back to your apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas que você digita buscam apps. Esc limpa a busca e depois volta aos seus apps.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa está com o teclado. Clique para tentar de novo.</translation>
     </message>
     <message>
         <source>Click, then type an app&apos;s name — in your language, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique e digite o nome de um app — no seu idioma ou em inglês</translation>
     </message>
     <message>
         <source>Enter to add or remove · Esc to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter para adicionar ou remover · Esc para voltar</translation>
     </message>
     <message>
         <source>Click to add or remove an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para adicionar ou remover um app</translation>
     </message>
 </context>
 <context>
@@ -4178,27 +4178,27 @@
     <name>IslandAppsSettings</name>
     <message>
         <source>The Apps page is not part of this copy of Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página Apps não faz parte desta cópia do Korvane.</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">Adicionar à Ilha</translation>
+        <translation>Adicionar à Ilha</translation>
     </message>
     <message>
         <source>A click on the Apps page — the first button right of the Island&apos;s middle — opens one, or brings it to the front. Drag them there to change their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um clique na página Apps — o primeiro botão à direita do meio da Ilha — abre um app ou o traz para a frente. Arraste-os ali para mudar a ordem.</translation>
     </message>
     <message>
         <source>No apps yet. Add them here, or with Add Apps on the Apps page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum app ainda. Adicione aqui ou com Adicionar na página Apps da Ilha.</translation>
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">Não está neste computador</translation>
+        <translation>Não está neste computador</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app…</translation>
     </message>
 </context>
 <context>
@@ -4244,7 +4244,7 @@
     </message>
     <message>
         <source>Choose a Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma aba</translation>
     </message>
 </context>
 <context>
@@ -4635,47 +4635,47 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Clear all (or press Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo (ou pressione Esc)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Excluir</translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Delete the last digit or operation entered (long press to delete all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar o último dígito ou operação digitada (mantenha pressionado para apagar tudo)</translation>
     </message>
     <message>
         <source>Secondary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções secundárias</translation>
     </message>
     <message>
         <source>Show alternate functions for some buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar funções alternativas de alguns botões</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radianos</translation>
     </message>
     <message>
         <source>Change angular units to radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar a unidade de ângulo para radianos</translation>
     </message>
     <message>
         <source>Change angular units to degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar a unidade de ângulo para graus</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Vírgula decimal</translation>
     </message>
 </context>
 <context>
@@ -4702,55 +4702,55 @@
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação</translation>
     </message>
     <message>
         <source>Allow Typing</source>
-        <translation type="unfinished">Permitir digitação</translation>
+        <translation>Permitir digitação</translation>
     </message>
     <message>
         <source>Click to Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para digitar</translation>
     </message>
     <message>
         <source>The keys you type go to the calculator. Esc on an empty display, or a click anywhere else, gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas que você digita vão para a calculadora. Esc com o visor vazio, ou um clique em qualquer outro lugar, as devolve.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard, so Korvane can&apos;t take what you type. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa está com o teclado, então o Korvane não consegue receber o que você digita. Clique para tentar de novo.</translation>
     </message>
     <message>
         <source>Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite na calculadora: dígitos, + − × ÷, Enter para =, ↑ para o último cálculo</translation>
     </message>
     <message>
         <source>Type the result into the app you&apos;re working in (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitar o resultado no app em que você está trabalhando (Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Type the result into {} (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitar o resultado em {} (Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Click to use {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para usar {}</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished">Deg</translation>
+        <translation>Deg</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished">Rad</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Radianos</translation>
     </message>
 </context>
 <context>
@@ -4804,86 +4804,86 @@
     <name>IslandCameraMirrorSettings</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Retângulo</translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrado</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>The camera is on only while the mirror is on screen, and never while this computer is locked. Nothing is recorded or saved. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera fica ligada só enquanto o espelho está na tela, e nunca enquanto este computador está bloqueado. Nada é gravado nem salvo. Os atalhos de teclado ficam em Configurações ▸ Atalho.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Câmera</translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">Nenhuma câmera conectada</translation>
+        <translation>Nenhuma câmera conectada</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Formato</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar imagem</translation>
     </message>
     <message>
         <source>Shows you the way a mirror does. Others on a call still see you the right way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra você como um espelho mostra. Os outros numa chamada continuam vendo você do jeito certo.</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guias de enquadramento</translation>
     </message>
     <message>
         <source>Lines across the picture in thirds, to line yourself up for a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas que dividem a imagem em terços, para você se enquadrar numa chamada.</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso à câmera</translation>
     </message>
     <message>
         <source>Asked the first time you open the mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido na primeira vez que você abre o espelho</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>The camera refuses your account. Add yourself to the video group, then log out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera recusa sua conta. Adicione-se ao grupo video e depois saia e entre de novo na sessão.</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr de volta sob a Ilha</translation>
     </message>
 </context>
 <context>
     <name>IslandCameraMirrorWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished">Mostrar espelho da câmera</translation>
+        <translation>Mostrar espelho da câmera</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Ligado</translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Hide Camera Mirror</source>
-        <translation type="unfinished">Ocultar espelho da câmera</translation>
+        <translation>Ocultar espelho da câmera</translation>
     </message>
 </context>
 <context>
@@ -4897,39 +4897,39 @@
     <name>IslandCaptureWidgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished">Capturar área</translation>
+        <translation>Capturar área</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma captura ainda</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas recentes desativadas</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished">Parar gravação</translation>
+        <translation>Parar gravação</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausado</translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Gravando</translation>
+        <translation>Gravando</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar área</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished">Salvando a gravação…</translation>
+        <translation>Salvando a gravação…</translation>
     </message>
 </context>
 <context>
@@ -5381,79 +5381,79 @@
     <name>IslandClipboardSettings</name>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps ignorados</translation>
     </message>
     <message>
         <source>Pinned clips are kept until you remove them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os itens fixados são mantidos até você removê-los.</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter um histórico da área de transferência</translation>
     </message>
     <message>
         <source>Text, links, pictures, files and colors you copy are kept on this computer, on the Clipboard page in the Island. Passwords — anything a password manager marks as secret — are never kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos, links, imagens, arquivos e cores que você copia ficam guardados neste computador, na página Área de transferência da Ilha. Senhas — tudo o que um gerenciador de senhas marca como secreto — nunca são guardadas.</translation>
     </message>
     <message>
         <source>Clipboard Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso à área de transferência</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter itens por</translation>
     </message>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished">24 horas</translation>
+        <translation>24 horas</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished">7 dias</translation>
+        <translation>7 dias</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished">30 dias</translation>
+        <translation>30 dias</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished">Para sempre</translation>
+        <translation>Para sempre</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao clicar num item</translation>
     </message>
     <message>
         <source>Pastes It</source>
-        <translation type="unfinished"></translation>
+        <translation>Cola o item</translation>
     </message>
     <message>
         <source>Copies It</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia o item</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico…</translation>
     </message>
     <message>
         <source>Clear the clipboard history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o histórico da área de transferência?</translation>
     </message>
     <message>
         <source>Every clip that isn&apos;t pinned is removed from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os itens não fixados são removidos deste computador.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">Limpar histórico</translation>
+        <translation>Limpar histórico</translation>
     </message>
     <message>
         <source>What you copy in these apps is never kept. The password managers are on the list from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que você copia nestes apps nunca é guardado. Os gerenciadores de senhas já estão na lista desde o início.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app…</translation>
     </message>
 </context>
 <context>
@@ -5510,35 +5510,35 @@
     <name>IslandClipboardWidget</name>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished">Clique para colar</translation>
+        <translation>Clique para colar</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished">Clique para copiar</translation>
+        <translation>Clique para copiar</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausado</translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">Não permitido</translation>
+        <translation>Não permitido</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished">Nada copiado ainda</translation>
+        <translation>Nada copiado ainda</translation>
     </message>
     <message>
         <source>Clipboard history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico da área de transferência está desativado.</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
-        <translation type="unfinished">O histórico da área de transferência está pausado.</translation>
+        <translation>O histórico da área de transferência está pausado.</translation>
     </message>
 </context>
 <context>
@@ -5638,51 +5638,51 @@
     <name>IslandColorPickerSettings</name>
     <message>
         <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cores não precisa de permissão: o Korvane mostra a lupa sobre a tela e guarda só a cor em que você clica. Os atalhos de teclado ficam em Configurações ▸ Atalho.</translation>
     </message>
     <message>
         <source>Copy As</source>
-        <translation type="unfinished">Copiar como</translation>
+        <translation>Copiar como</translation>
     </message>
     <message>
         <source>Copy Each Color You Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar cada cor escolhida</translation>
     </message>
     <message>
         <source>The color is on the clipboard the moment you click, written the way chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cor vai para a área de transferência no momento do clique, escrita do jeito escolhido acima.</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex em minúsculas</translation>
     </message>
     <message>
         <source>Write hex codes in small letters, the way many stylesheets do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrever os códigos hexadecimais em letras minúsculas, como fazem muitas folhas de estilo.</translation>
     </message>
     <message>
         <source>Show Each Color on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cada cor na Ilha</translation>
     </message>
     <message>
         <source>A card with the color and its values drops out of the Island for a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um cartão com a cor e seus valores desce da Ilha por alguns segundos.</translation>
     </message>
     <message>
         <source>Clear Color History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico de cores…</translation>
     </message>
     <message>
         <source>Clear the color history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o histórico de cores?</translation>
     </message>
     <message>
         <source>Every color that isn&apos;t pinned is removed from the Colors page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as cores não fixadas são removidas da página Cores.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">Limpar histórico</translation>
+        <translation>Limpar histórico</translation>
     </message>
 </context>
 <context>
@@ -5802,58 +5802,58 @@
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">Controles rápidos</translation>
+        <translation>Controles rápidos</translation>
     </message>
 </context>
 <context>
     <name>IslandDictation</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Ouvindo</translation>
+        <translation>Ouvindo</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Concluído</translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Editing…</source>
-        <translation type="unfinished">Editando…</translation>
+        <translation>Editando…</translation>
     </message>
     <message>
         <source>Adding Reminder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando lembrete…</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished">Traduzindo…</translation>
+        <translation>Traduzindo…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished">Transcrevendo…</translation>
+        <translation>Transcrevendo…</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvindo — clique para parar</translation>
     </message>
     <message>
         <source>Dictate — hold for Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditar — segure para os Controles rápidos</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Your microphone is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu microfone está mudo</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished">Lembrete</translation>
+        <translation>Lembrete</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Editar seleção</translation>
+        <translation>Editar seleção</translation>
     </message>
 </context>
 <context>
@@ -5908,7 +5908,7 @@
     <name>IslandDisplaysLook</name>
     <message>
         <source>{count, plural, one {Back on in # s} other {Back on in # s}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Volta em # s} many {Volta em # s} other {Volta em # s}}</translation>
     </message>
 </context>
 <context>
@@ -5935,11 +5935,11 @@
     </message>
     <message>
         <source>Turn Off {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar {}</translation>
     </message>
     <message>
         <source>Turn On {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar {}</translation>
     </message>
 </context>
 <context>
@@ -5962,7 +5962,7 @@
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz noturna</translation>
     </message>
 </context>
 <context>
@@ -6070,11 +6070,11 @@
     <name>IslandDownloadCellArea</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar no gerenciador de arquivos</translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Mais</translation>
+        <translation>Mais</translation>
     </message>
 </context>
 <context>
@@ -6216,22 +6216,22 @@
     <name>IslandDownloadsWidget</name>
     <message>
         <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
-        <translation type="unfinished">Clique para abrir ou arraste para qualquer app. Ctrl+clique para mostrá-lo no gerenciador de arquivos.</translation>
+        <translation>Clique para abrir ou arraste para qualquer app. Ctrl+clique para mostrá-lo no gerenciador de arquivos.</translation>
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Veja os arquivos à medida que chegam</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada ainda</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsWidgetFile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar no gerenciador de arquivos</translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
 </context>
 <context>
@@ -6335,31 +6335,31 @@
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite para buscar</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para buscar</translation>
     </message>
     <message>
         <source>The keys you type search for emoji. Esc clears the search, then gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas que você digita buscam emojis. Esc limpa a busca e depois devolve as teclas.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro programa está com o teclado. Clique para tentar de novo.</translation>
     </message>
     <message>
         <source>Click, then type what you&apos;re looking for — in any language you use, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique e digite o que você procura — em qualquer idioma que você usa ou em inglês</translation>
     </message>
     <message>
         <source>Enter to insert · Shift+Enter to add more · Ctrl+C to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter para inserir · Shift+Enter para adicionar mais · Ctrl+C para copiar</translation>
     </message>
     <message>
         <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
-        <translation type="unfinished">Clique para inserir · Shift+clique para adicionar mais · Alt+clique para copiar</translation>
+        <translation>Clique para inserir · Shift+clique para adicionar mais · Alt+clique para copiar</translation>
     </message>
 </context>
 <context>
@@ -6435,15 +6435,15 @@
     </message>
     <message>
         <source>Do Not Disturb — hold to choose a Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Não perturbe — segure para escolher um Foco</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source> is on — click to turn it off</source>
-        <translation type="unfinished"></translation>
+        <translation> está ativado — clique para desativar</translation>
     </message>
 </context>
 <context>
@@ -6477,15 +6477,15 @@
     <name>IslandFocusWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished">Não perturbe</translation>
+        <translation>Não perturbe</translation>
     </message>
     <message>
         <source>Turn off {}</source>
-        <translation type="unfinished">Desativar {}</translation>
+        <translation>Desativar {}</translation>
     </message>
 </context>
 <context>
@@ -6523,27 +6523,27 @@
     </message>
     <message>
         <source>Every widget is on Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os widgets estão no Início</translation>
     </message>
     <message>
         <source>More Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais widgets</translation>
     </message>
     <message>
         <source>Drag to reorder · − to remove · + to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste para reordenar · − para remover · + para adicionar</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished">Arraste para reordenar</translation>
+        <translation>Arraste para reordenar</translation>
     </message>
     <message>
         <source>Reset Home?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir o Início?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zerar</translation>
+        <translation>Redefinir</translation>
     </message>
 </context>
 <context>
@@ -6576,66 +6576,66 @@
     </message>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished">Abrir {}</translation>
+        <translation>Abrir {}</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeSettings</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>The widgets on the Island&apos;s Home page, in this order. Drag them to reorder, or click Edit Widgets at the end of the page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os widgets da página Início da Ilha, nesta ordem. Arraste-os para reordenar ou clique em Editar widgets no fim da página, na Ilha.</translation>
     </message>
     <message>
         <source>Turn On…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar…</translation>
     </message>
     <message>
         <source>Switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado.</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished">Restaurar padrão</translation>
+        <translation>Restaurar padrão</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">A seguir</translation>
+        <translation>A seguir</translation>
     </message>
     <message>
         <source>The Up Next widget shows the meeting you&apos;re in, or the one you&apos;re heading into, from the calendars Korvane already watches.</source>
-        <translation type="unfinished"></translation>
+        <translation>O widget A seguir mostra a reunião em que você está, ou a próxima para a qual você vai, dos calendários que o Korvane já acompanha.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">Calendário</translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Conectado</translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished">Conectar calendário</translation>
+        <translation>Conectar calendário</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">Bloquear tela</translation>
+        <translation>Tela de bloqueio</translation>
     </message>
     <message>
         <source>Anyone at your computer can see the lock screen, so widgets with private content, like Clipboard, Notifications, Downloads and Chat, never appear there, and neither do the tools you can only use on the desktop. Lock the computer with the padlock in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer pessoa diante do seu computador pode ver a tela de bloqueio, então widgets com conteúdo privado, como Área de transferência, Notificações, Downloads e Chat, nunca aparecem ali, nem as ferramentas que só podem ser usadas na área de trabalho. Bloqueie o computador com o cadeado na Ilha.</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar widgets na tela de bloqueio</translation>
     </message>
     <message>
         <source>Whenever this computer is locked, your Home widgets appear under the clock, in the same order, and work as they do on Home. What needs the desktop, like opening a page or joining a call, happens as soon as you unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre que este computador está bloqueado, seus widgets do Início aparecem sob o relógio, na mesma ordem, e funcionam como no Início. O que precisa da área de trabalho, como abrir uma página ou entrar numa chamada, acontece assim que você desbloqueia.</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# lembrete} many {# de lembretes} other {# lembretes}}</translation>
     </message>
 </context>
 <context>
@@ -6741,35 +6741,35 @@
     </message>
     <message>
         <source>Keep Awake — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter acordado — segure para escolher por quanto tempo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Showing you as active — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando você como ativo — clique para parar</translation>
     </message>
     <message>
         <source>Keeping this computer awake — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantendo este computador acordado — clique para parar</translation>
     </message>
     <message>
         <source>Until Stopped, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Até parar, mostrando você como ativo</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">Até parar</translation>
+        <translation>Até parar</translation>
     </message>
     <message>
         <source> left, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation> restantes, mostrando você como ativo</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> restantes</translation>
     </message>
 </context>
 <context>
@@ -6803,38 +6803,38 @@
     <name>IslandKeepAwakeSettings</name>
     <message>
         <source>While Keep Awake runs with Stay Active on, this computer doesn&apos;t lock itself either. Keep Awake itself is the cup in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto Manter acordado está ativo com Parecer ativo ligado, este computador também não se bloqueia. O próprio Manter acordado é a xícara na Ilha.</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">Parecer ativo</translation>
+        <translation>Parecer ativo</translation>
     </message>
     <message>
         <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
-        <translation type="unfinished">Com Manter acordado ativado, o Slack, o Teams e outros apps veem você como ativo</translation>
+        <translation>Com Manter acordado ativado, o Slack, o Teams e outros apps veem você como ativo</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished">Manter acordado</translation>
+        <translation>Manter acordado</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando você como ativo</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">Até parar</translation>
+        <translation>Até parar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
@@ -6849,23 +6849,23 @@
     </message>
     <message>
         <source>Lock Keyboard — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear teclado — segure para escolher por quanto tempo</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Keyboard locked — click to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado bloqueado — clique para desbloquear</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">Até desbloquear</translation>
+        <translation>Até desbloquear</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> restantes</translation>
     </message>
 </context>
 <context>
@@ -6905,86 +6905,86 @@
     <name>IslandKeyboardLockWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished">Bloquear teclado</translation>
+        <translation>Bloquear teclado</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">Até desbloquear</translation>
+        <translation>Até desbloquear</translation>
     </message>
     <message>
         <source>Unlock Keyboard</source>
-        <translation type="unfinished">Desbloquear teclado</translation>
+        <translation>Desbloquear teclado</translation>
     </message>
 </context>
 <context>
     <name>IslandLiveActivitiesSettings</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished">Ditado</translation>
+        <translation>Ditado</translation>
     </message>
     <message>
         <source>Dictate is the first of the Island&apos;s tools — hold it for Quick Controls. The AI Assistant is in the top row, after Chat and Meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditar é a primeira das ferramentas da Ilha — segure para abrir os Controles rápidos. O Assistente de IA fica na fileira de cima, depois de Chat e Reuniões.</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o ditado na Ilha</translation>
     </message>
     <message>
         <source>While you dictate, the Island shows that Korvane is listening — in the color of what you&apos;re doing — then working, then done. Point at it to stop or cancel. Without an Island or pill to show it on, the floating indicator is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto você dita, a Ilha mostra que o Korvane está ouvindo — na cor do que você está fazendo —, depois trabalhando, depois pronto. Aponte para ela para parar ou cancelar. Sem uma Ilha ou pílula onde mostrar, é usado o indicador flutuante.</translation>
     </message>
     <message>
         <source>Meetings and AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Reuniões e Assistente de IA</translation>
     </message>
     <message>
         <source>The Meetings page, beside Chat, is where Meeting Notes lives: the day&apos;s meetings and every one before, with their notes, transcripts and setup. What it shows never appears in a screen share, and while the Island asks about a meeting or anything is being recorded, it keeps out of screen shares and recordings too, even when you&apos;ve let them see Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página Reuniões, ao lado de Chat, é onde ficam as Notas de reunião: as reuniões do dia e todas as anteriores, com suas notas, transcrições e preparação. O que ela mostra nunca aparece num compartilhamento de tela, e enquanto a Ilha pergunta sobre uma reunião ou algo está sendo gravado, ela também fica fora de compartilhamentos de tela e gravações, mesmo quando você permitiu que eles vejam o Korvane.</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva para a próxima reunião</translation>
     </message>
     <message>
         <source>For the last five minutes before a meeting, the Island counts down to it. Point at it to join the call or record it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos últimos cinco minutos antes de uma reunião, a Ilha faz a contagem regressiva. Aponte para ela para entrar na chamada ou gravá-la.</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar sobre reuniões na Ilha</translation>
     </message>
     <message>
         <source>Whether to record a meeting as it starts, and whether to stop once it has ended, is asked out of the Island — with the call&apos;s Join button — and the Island says when the notes are ready. Off, the questions use a window of their own and the notification list says the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se uma reunião deve ser gravada quando começa, e se a gravação deve parar quando ela termina, é perguntado pela Ilha — com o botão Entrar da chamada — e a Ilha avisa quando as notas estão prontas. Desligado, as perguntas usam uma janela própria e a lista de notificações diz o resto.</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o Assistente de IA na Ilha</translation>
     </message>
     <message>
         <source>While the assistant listens, the Island shows it and for how long. Point at it to mute your side, open the assistant or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto o assistente ouve, a Ilha mostra isso e há quanto tempo. Aponte para ela para silenciar o seu lado, abrir o assistente ou parar.</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume e brilho</translation>
     </message>
     <message>
         <source>Brightness changes the display the pointer is on — the built-in one, other monitors over their cable where they allow it, and any other by dimming it. The keyboard backlight keeps the desktop&apos;s own pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>O brilho muda a tela em que está o ponteiro — a integrada, outros monitores pelo cabo quando eles permitem, e qualquer outra escurecendo a imagem. A luz do teclado mantém o pop-up da própria área de trabalho.</translation>
     </message>
     <message>
         <source>Show Volume and Brightness on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar volume e brilho na Ilha</translation>
     </message>
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
-        <translation type="unfinished"></translation>
+        <translation>As teclas de volume e brilho mostram o nível na Ilha em vez do pop-up da área de trabalho. Alt+Shift com uma tecla muda um quarto de passo.</translation>
     </message>
 </context>
 <context>
@@ -7125,35 +7125,35 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished">Gravar</translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Record the meeting into this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar a reunião nesta sessão</translation>
     </message>
     <message>
         <source>Continue Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar gravando</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar de onde esta transcrição parou — a nova fala é adicionada a ela.</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua voz não está sendo transcrita — clique para reativar o som</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished">Microfone desligado</translation>
+        <translation>Microfone desligado</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua voz está sendo transcrita — clique para silenciar</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished">Microfone ligado</translation>
+        <translation>Microfone ligado</translation>
     </message>
 </context>
 <context>
@@ -7178,42 +7178,42 @@
     <name>IslandMeetingDetails</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Reunião sem título</translation>
+        <translation>Reunião sem título</translation>
     </message>
     <message>
         <source>Korvane will ask whether to record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane vai perguntar se deve gravá-la quando começar.</translation>
     </message>
     <message>
         <source>Korvane will record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane vai gravá-la quando começar.</translation>
     </message>
     <message>
         <source>Not recorded</source>
-        <translation type="unfinished">Não gravada</translation>
+        <translation>Não gravada</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi gravado.</translation>
     </message>
     <message>
         <source>A recording from that time isn&apos;t linked to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma gravação daquele horário está vinculada a ela.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingFollowUpBar</name>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunte sobre esta reunião…</translation>
     </message>
     <message>
         <source>Ask About This Answer</source>
-        <translation type="unfinished">Perguntar sobre esta resposta</translation>
+        <translation>Perguntar sobre esta resposta</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished">Perguntar</translation>
+        <translation>Perguntar</translation>
     </message>
 </context>
 <context>
@@ -7241,125 +7241,125 @@
     <name>IslandMeetingNotesTab</name>
     <message>
         <source>Edited {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Editado às {}</translation>
     </message>
     <message>
         <source>Written by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por {}</translation>
     </message>
     <message>
         <source>Copy these notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar estas notas</translation>
     </message>
     <message>
         <source>Copy these minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar esta ata</translation>
     </message>
     <message>
         <source>Copy this transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar esta transcrição</translation>
     </message>
     <message>
         <source>Copy these chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar estes capítulos</translation>
     </message>
     <message>
         <source>Previous notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas anteriores</translation>
     </message>
     <message>
         <source>Next notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximas notas</translation>
     </message>
     <message>
         <source>Edit this by hand — fix a name, drop a line, add what the model missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar à mão — corrigir um nome, tirar uma linha, acrescentar o que o modelo deixou passar</translation>
     </message>
     <message>
         <source>Save as Markdown…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como Markdown…</translation>
     </message>
     <message>
         <source>The write-up appears here — made when you stop recording, or anytime with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>O resumo aparece aqui — feito quando você para de gravar, ou a qualquer momento com o botão acima.</translation>
     </message>
     <message>
         <source>Finishing an answer in another session…</source>
-        <translation type="unfinished">Terminando uma resposta em outra sessão…</translation>
+        <translation>Terminando uma resposta em outra sessão…</translation>
     </message>
     <message>
         <source>Markdown — exactly what Copy and Save produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown — exatamente o que Copiar e Salvar produzem</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished">Reverter</translation>
+        <translation>Reverter</translation>
     </message>
     <message>
         <source>Put the model&apos;s own version back, discarding your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à versão do modelo, descartando suas alterações</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Concluído</translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Couldn&apos;t save “{}”: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar “{}”: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingOutputChooser</name>
     <message>
         <source>{request} — read in {count, plural, one {# pass} other {# passes}}, because it&apos;s longer than this model&apos;s context. A model with a larger window does it in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>{request} — lido em {count, plural, one {# passagem} many {# de passagens} other {# passagens}}, porque é mais longo que o contexto deste modelo. Um modelo com uma janela maior faz isso numa só.</translation>
     </message>
     <message>
         <source>Write Up the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigir a reunião</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished">Formato das notas</translation>
+        <translation>Formato das notas</translation>
     </message>
     <message>
         <source>{count, plural, one {# pass} other {# passes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# passagem} many {# de passagens} other {# passagens}}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingPrompt</name>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar agora</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Configurações</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar gravando</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished">Entrar</translation>
+        <translation>Entrar</translation>
     </message>
 </context>
 <context>
@@ -7393,15 +7393,15 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Renomear</translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Reunião sem título</translation>
+        <translation>Reunião sem título</translation>
     </message>
     <message>
         <source>Guests: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidados: {}</translation>
     </message>
 </context>
 <context>
@@ -7535,42 +7535,42 @@
     </message>
     <message>
         <source>{} of {}</source>
-        <translation type="unfinished">{} de {}</translation>
+        <translation>{} de {}</translation>
     </message>
     <message>
         <source>Some of the invitation has no name in the calendar. The notes are told the list is incomplete, so they won&apos;t hand an action item to someone just because they&apos;re named here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parte do convite não tem nome no calendário. As notas são informadas de que a lista está incompleta, então não vão atribuir uma tarefa a alguém só porque a pessoa aparece aqui.</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. These names are what lets an action item say who owns it — the notes use one only when the meeting actually names that person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos menos você são captados num só canal, então a transcrição não distingue as vozes. São estes nomes que permitem que uma tarefa diga quem é o responsável — as notas usam um deles só quando a reunião realmente cita essa pessoa.</translation>
     </message>
     <message>
         <source>My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Meus padrões</translation>
     </message>
     <message>
         <source>This Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta reunião</translation>
     </message>
     <message>
         <source>This session hasn&apos;t been set up yet, so it follows your defaults. Changing anything here makes the setup its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sessão ainda não foi preparada, então segue os seus padrões. Mudar qualquer coisa aqui dá a ela uma preparação própria.</translation>
     </message>
     <message>
         <source>This setup belongs to this session alone. Your defaults for new meetings are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta preparação pertence só a esta sessão. Seus padrões para novas reuniões não mudam.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSoon</name>
     <message>
         <source>in {}</source>
-        <translation type="unfinished">em {}</translation>
+        <translation>em {}</translation>
     </message>
     <message>
         <source>started</source>
-        <translation type="unfinished"></translation>
+        <translation>começou</translation>
     </message>
 </context>
 <context>
@@ -7611,27 +7611,27 @@
     <name>IslandMeetingTranscriptTab</name>
     <message>
         <source>Listening to everyone but you — turn on Mic to include what you say in the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvindo todos menos você — ative o Microfone para incluir o que você diz nas notas.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting. Your own voice is off until you turn on Mic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece a ouvir para gravar a reunião. Sua própria voz fica desligada até você ativar o Microfone.</translation>
     </message>
     <message>
         <source>Listening… the meeting will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvindo… a reunião vai aparecer aqui.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comece a ouvir para gravar a reunião aqui.</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar a janela da frente para que o assistente veja a tarefa nela</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar a tela para que o assistente veja a tarefa nela</translation>
     </message>
 </context>
 <context>
@@ -7684,7 +7684,7 @@
     </message>
     <message>
         <source>{count, plural, one {# recording} other {# recordings}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# gravação} many {# de gravações} other {# gravações}}</translation>
     </message>
 </context>
 <context>
@@ -7944,38 +7944,38 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists</translation>
     </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o que está tocando</translation>
     </message>
     <message>
         <source>While music plays, a small strip around the Island shows the song. Point at it or click it for the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enquanto uma música toca, uma pequena faixa em volta da Ilha mostra a música. Aponte para ela ou clique nela para ver os detalhes.</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar capas na internet</translation>
     </message>
     <message>
         <source>For songs whose player sends no cover, the cover is looked up on {}, which sees the song&apos;s title and artist. Only while “Show What&apos;s Playing” is on; songs with a cover of their own show it either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para músicas cujo player não envia capa, a capa é procurada no {}, que vê o título e o artista da música. Só enquanto “Mostrar o que está tocando” estiver ativado; músicas com capa própria a mostram de qualquer jeito.</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras sincronizadas</translation>
     </message>
     <message>
         <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking — nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>As letras são procuradas no {}, um site gratuito de letras. Ele vê o nome, o artista, o álbum e a duração da música, e qual versão do Korvane está perguntando — nada mais.</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso à música</translation>
     </message>
 </context>
 <context>
@@ -8025,103 +8025,103 @@
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Carregando</translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished">Não está carregando</translation>
+        <translation>Não está carregando</translation>
     </message>
     <message>
         <source>Connected to power</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado à energia</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished">Na bateria</translation>
+        <translation>Na bateria</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Totalmente carregada</translation>
+        <translation>Totalmente carregada</translation>
     </message>
     <message>
         <source>You can unplug the adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode desconectar o carregador</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Bateria fraca</translation>
+        <translation>Bateria fraca</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar</translation>
     </message>
     <message>
         <source>Safe to Disconnect</source>
-        <translation type="unfinished">Pode desconectar</translation>
+        <translation>Pode desconectar</translation>
     </message>
     <message>
         <source>Couldn&apos;t Eject</source>
-        <translation type="unfinished">Não foi possível ejetar</translation>
+        <translation>Não foi possível ejetar</translation>
     </message>
     <message>
         <source>{} is still in use</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ainda está em uso</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished">Baixado</translation>
+        <translation>Baixado</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished">Caps Lock ativado</translation>
+        <translation>Caps Lock ativado</translation>
     </message>
     <message>
         <source>Caps Lock Off</source>
-        <translation type="unfinished">Caps Lock desativado</translation>
+        <translation>Caps Lock desativado</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished">Microfone mudo</translation>
+        <translation>Microfone mudo</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished">Microfone ligado</translation>
+        <translation>Microfone ligado</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Conectado</translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Keep Off</source>
-        <translation type="unfinished">Manter desligada</translation>
+        <translation>Manter desligada</translation>
     </message>
     <message>
         <source>Calculating…</source>
-        <translation type="unfinished">Calculando…</translation>
+        <translation>Calculando…</translation>
     </message>
     <message>
         <source>{} until full</source>
-        <translation type="unfinished">{} até carregar</translation>
+        <translation>{} até carregar</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">Restam {}</translation>
+        <translation>Restam {}</translation>
     </message>
     <message>
         <source>{} · Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · Conectado</translation>
     </message>
 </context>
 <context>
@@ -8171,62 +8171,62 @@
     </message>
     <message>
         <source>Unread: {}</source>
-        <translation type="unfinished">Não lidas: {}</translation>
+        <translation>Não lidas: {}</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Não lidas</translation>
     </message>
     <message>
         <source>Mark as Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como não lida</translation>
     </message>
     <message>
         <source>Mark as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar como lida</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsSettings</name>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps que ficam no canto</translation>
     </message>
     <message>
         <source>Your desktop&apos;s do-not-disturb setting still decides what you see. Alerts that wait for an answer stay in the corner, and so does anything that arrives while you dictate or while the Island is open. Notifications are never written to disk, and the Island keeps them out of screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração Não perturbe da sua área de trabalho continua decidindo o que você vê. Alertas que esperam uma resposta ficam no canto, assim como tudo o que chega enquanto você dita ou enquanto a Ilha está aberta. As notificações nunca são gravadas em disco, e a Ilha as mantém fora de compartilhamentos de tela.</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar notificações na Ilha</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island. Your desktop draws its own banners inside its shell, where Korvane can&apos;t move them, so they still show in the corner too. Click one on the Island to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os banners dos seus apps descem da Ilha. Sua área de trabalho desenha os próprios banners dentro do shell dela, onde o Korvane não consegue movê-los, então eles continuam aparecendo também no canto. Clique num deles na Ilha para abri-lo ou aponte para ele para mantê-lo ali.</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island instead of the corner of the screen. Click one to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os banners dos seus apps descem da Ilha em vez do canto da tela. Clique num deles para abri-lo ou aponte para ele para mantê-lo ali.</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter uma lista de notificações</translation>
     </message>
     <message>
         <source>The bell right of the Island&apos;s middle opens every notification since Korvane started, newest first, with the ones you haven&apos;t read marked, so none is lost when several arrive at once. Kept only in memory: quitting Korvane empties the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sino à direita do meio da Ilha abre todas as notificações desde que o Korvane começou, as mais novas primeiro, com as não lidas marcadas, para que nenhuma se perca quando várias chegam ao mesmo tempo. Guardadas só na memória: fechar o Korvane esvazia a lista.</translation>
     </message>
     <message>
         <source>Notifications from these apps keep the desktop&apos;s own banner, in the corner of the screen — for an app you often reply to from its banner, say.</source>
-        <translation type="unfinished"></translation>
+        <translation>As notificações destes apps mantêm o banner da própria área de trabalho, no canto da tela — por exemplo, para um app que você costuma responder pelo banner.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app…</translation>
     </message>
 </context>
 <context>
@@ -8240,7 +8240,7 @@
     <name>IslandNowPlayingCard</name>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished">Mixer de som</translation>
+        <translation>Mixer de som</translation>
     </message>
 </context>
 <context>
@@ -8277,35 +8277,35 @@
     <name>IslandPlaylistPicker</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Tentar de novo</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Couldn&apos;t play</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível tocar</translation>
     </message>
     <message>
         <source>Reading your playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo suas playlists…</translation>
     </message>
     <message>
         <source>Couldn&apos;t read your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler suas playlists.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in your music player first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma playlist ainda. Crie uma no seu player de música primeiro.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in {} first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma playlist ainda. Crie uma primeiro em {}.</translation>
     </message>
     <message>
         <source>Playing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocando {}</translation>
     </message>
 </context>
 <context>
@@ -8628,11 +8628,11 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# lembrete} many {# de lembretes} other {# lembretes}}</translation>
     </message>
     <message>
         <source>{count, plural, one {and # more…} other {and # more…}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {e mais #…} many {e mais #…} other {e mais #…}}</translation>
     </message>
 </context>
 <context>
@@ -8647,7 +8647,7 @@
     </message>
     <message>
         <source>New Reminder — try “Call Ann tomorrow at 5”</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo lembrete — tente “Ligar para a Ann amanhã às 5”</translation>
     </message>
 </context>
 <context>
@@ -8761,7 +8761,7 @@
     </message>
     <message>
         <source>{count, plural, one {Nothing completed in the last day} other {Nothing completed in the last # days}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Nada concluído no último dia} many {Nada concluído nos últimos # de dias} other {Nada concluído nos últimos # dias}}</translation>
     </message>
 </context>
 <context>
@@ -8775,91 +8775,91 @@
     <name>IslandRemindersSettings</name>
     <message>
         <source>Korvane keeps your reminders on this computer, one file each, in folders that calendar programs and phones can sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane guarda seus lembretes neste computador, um arquivo para cada, em pastas que programas de calendário e celulares podem sincronizar.</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso aos lembretes</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished">Conectar aos Lembretes</translation>
+        <translation>Conectar aos Lembretes</translation>
     </message>
     <message>
         <source>The reminders folder can&apos;t be read or written. Check that it belongs to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler nem gravar na pasta de lembretes. Verifique se ela pertence a você.</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas</translation>
     </message>
     <message>
         <source>A list switched off stays in Reminders, but the Island leaves it out: its page, its widget and the reminders it says when they&apos;re due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma lista desativada continua em Lembretes, mas a Ilha a deixa de fora: a página, o widget e os lembretes que ela anuncia quando vencem.</translation>
     </message>
     <message>
         <source>The Default List</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista padrão</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos lembretes vão para</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando um lembrete vence</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na Ilha</translation>
     </message>
     <message>
         <source>With Done and Snooze a click away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com Concluído e Adiar a um clique.</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar um som</translation>
     </message>
     <message>
         <source>A short chime as the reminder drops out of the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um toque curto quando o lembrete desce da Ilha.</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar por voz</translation>
     </message>
     <message>
         <source>Press the key, say what to remember and when, and press it again — or hold it while you speak. It works in every language Korvane speaks, and the Island shows what it understood, with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione a tecla, diga o que lembrar e quando, e pressione de novo — ou segure enquanto fala. Funciona em todos os idiomas que o Korvane fala, e a Ilha mostra o que entendeu, com Desfazer.</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">Adicionar um lembrete</translation>
+        <translation>Adicionar um lembrete</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Call Mia tomorrow at 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar para a Mia amanhã às 5</translation>
     </message>
     <message>
         <source>In 20 minutes take the laundry out</source>
-        <translation type="unfinished"></translation>
+        <translation>Daqui a 20 minutos tirar a roupa da máquina</translation>
     </message>
     <message>
         <source>Every Monday at 9 send the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda segunda às 9 enviar o relatório</translation>
     </message>
     <message>
         <source>Pay the rent on Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagar o aluguel na sexta</translation>
     </message>
 </context>
 <context>
@@ -8910,174 +8910,174 @@
     <name>IslandReport</name>
     <message>
         <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation type="unfinished">Copiado — o Korvane precisa de Acessibilidade para colar</translation>
+        <translation>Copiado — o Korvane precisa de Acessibilidade para colar</translation>
     </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi aberto: nenhum gerenciador de arquivos instalado</translation>
     </message>
     <message>
         <source>The file manager couldn&apos;t open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>O gerenciador de arquivos não conseguiu abrir a pasta</translation>
     </message>
     <message>
         <source>Saved to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em {}</translation>
     </message>
     <message>
         <source>Korvane isn&apos;t allowed to save to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane não tem permissão para salvar em {}</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished">Copiado</translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a captura de tela</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished">Texto copiado</translation>
+        <translation>Texto copiado</translation>
     </message>
     <message>
         <source>No text found in this picture</source>
-        <translation type="unfinished">Nenhum texto encontrado nesta imagem</translation>
+        <translation>Nenhum texto encontrado nesta imagem</translation>
     </message>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
-        <translation type="unfinished">Esta captura de tela não pode mais ser usada</translation>
+        <translation>Esta captura de tela não pode mais ser usada</translation>
     </message>
     <message>
         <source>Saved to {} instead of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em {} em vez de {}</translation>
     </message>
     <message>
         <source>GIF saved beside the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF salvo ao lado da gravação</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o GIF</translation>
     </message>
     <message>
         <source>This recording can&apos;t be found any more</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é mais possível encontrar esta gravação</translation>
     </message>
     <message>
         <source>Recording discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação descartada</translation>
     </message>
     <message>
         <source>Nothing to copy yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para copiar ainda</translation>
     </message>
     <message>
         <source>No number on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum número na área de transferência</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>O número na área de transferência é longo demais</translation>
     </message>
     <message>
         <source>Couldn&apos;t find {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar {}</translation>
     </message>
     <message>
         <source>Couldn&apos;t open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir {}</translation>
     </message>
     <message>
         <source>{} is on</source>
-        <translation type="unfinished"></translation>
+        <translation>{} está ativado</translation>
     </message>
     <message>
         <source>Set up {} in system settings first</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure {} nas configurações do sistema primeiro</translation>
     </message>
     <message>
         <source>There&apos;s no {} Focus on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há o Foco {} neste computador</translation>
     </message>
     <message>
         <source>Focus is off</source>
-        <translation type="unfinished"></translation>
+        <translation>O Foco está desativado</translation>
     </message>
     <message>
         <source>Couldn&apos;t change Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível mudar o Foco</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">Gravação de tela</translation>
+        <translation>Gravação de tela</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>This display can&apos;t be captured. Korvane captures X11 sessions; start one to take screenshots and recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível capturar esta tela. O Korvane captura sessões X11; inicie uma para fazer capturas e gravações de tela.</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">Escolher</translation>
+        <translation>Escolher</translation>
     </message>
     <message>
         <source>While a recording runs, the Island shows a red dot and the time: point at it to pause, stop or discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante uma gravação, a Ilha mostra um ponto vermelho e o tempo: aponte para ela para pausar, parar ou descartar.</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar o microfone</translation>
     </message>
     <message>
         <source>Your voice over the recording — the microphone dictation uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua voz sobre a gravação — o microfone que o ditado usa.</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar o áudio do sistema</translation>
     </message>
     <message>
         <source>What this computer is playing. Korvane&apos;s own sounds are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que este computador está tocando. Os sons do próprio Korvane ficam de fora.</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">Mostrar cliques</translation>
+        <translation>Mostrar cliques</translation>
     </message>
     <message>
         <source>A ring where each click lands — for tutorials and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um anel onde cada clique acontece — para tutoriais e relatórios de bugs.</translation>
     </message>
     <message>
         <source>Count Down Before Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva antes de gravar</translation>
     </message>
     <message>
         <source>Three seconds to get ready, counted down on the screen and on the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Três segundos para se preparar, em contagem regressiva na tela e na Ilha.</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de quadros</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Pasta</translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Escolher…</translation>
+        <translation>Escolher…</translation>
     </message>
 </context>
 <context>
@@ -9126,71 +9126,71 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Tentar de novo</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Copiar</translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar no gerenciador de arquivos</translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation type="unfinished">Marcação</translation>
+        <translation>Marcação</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixar na tela</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished">Copiar texto</translation>
+        <translation>Copiar texto</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished">Salvar como…</translation>
+        <translation>Salvar como…</translation>
     </message>
     <message>
         <source>Delete — the saved file goes to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir — o arquivo salvo vai para a Lixeira</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Excluir</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum texto encontrado</translation>
     </message>
     <message>
         <source>Nothing readable in that part of the screen. Try a larger selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada legível nessa parte da tela. Tente uma seleção maior.</translation>
     </message>
     <message>
         <source>Couldn&apos;t Take the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer a captura de tela</translation>
     </message>
     <message>
         <source>Something went wrong while capturing the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo deu errado ao capturar a tela.</translation>
     </message>
     <message>
         <source>Korvane Needs Screen Recording</source>
-        <translation type="unfinished">O Korvane precisa de gravação de tela</translation>
+        <translation>O Korvane precisa de gravação de tela</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read the screen. Korvane takes screenshots in an X11 session: log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sessão não deixa os programas lerem a tela. O Korvane faz capturas de tela numa sessão X11: entre numa e tente de novo.</translation>
     </message>
 </context>
 <context>
@@ -9268,118 +9268,118 @@
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished">Área de transferência</translation>
+        <translation>Área de transferência</translation>
     </message>
     <message>
         <source>Screenshots are copied to the clipboard — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>As capturas são copiadas para a área de transferência — clique para parar</translation>
     </message>
     <message>
         <source>Copy every screenshot to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar cada captura para a área de transferência</translation>
     </message>
     <message>
         <source>Screenshots are saved to {} — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>As capturas são salvas em {} — clique para parar</translation>
     </message>
     <message>
         <source>Save every screenshot to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar cada captura em {}</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma captura ainda</translation>
     </message>
     <message>
         <source>The ones you take land here, ready to drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>As que você fizer aparecem aqui, prontas para arrastar para qualquer app.</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturas recentes desativadas</translation>
     </message>
     <message>
         <source>Click to paste, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para colar ou arraste para qualquer app</translation>
     </message>
     <message>
         <source>Click to copy, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para copiar ou arraste para qualquer app</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotsSettings</name>
     <message>
         <source>Until you change them, these follow your desktop&apos;s screenshot settings. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até você mudá-las, estas opções seguem as configurações de captura de tela da sua área de trabalho. Os atalhos de teclado ficam em Configurações ▸ Atalho.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a área de transferência</translation>
     </message>
     <message>
         <source>Every screenshot is ready to paste the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada captura fica pronta para colar no momento em que é feita.</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar numa pasta</translation>
     </message>
     <message>
         <source>Also keep every screenshot as a file, named by the moment it was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Também guardar cada captura como arquivo, com o nome do momento em que foi feita.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Pasta</translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Escolher…</translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Show Each Screenshot on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cada captura na Ilha</translation>
     </message>
     <message>
         <source>A card with the picture drops out of the Island for a few seconds — drag it into any app, pin it, or mark it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um cartão com a imagem desce da Ilha por alguns segundos — arraste-o para qualquer app, fixe-o ou faça marcações nele.</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir a sombra da janela</translation>
     </message>
     <message>
         <source>When you capture a single window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando você captura uma só janela.</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">Manter capturas recentes</translation>
+        <translation>Manter capturas recentes</translation>
     </message>
     <message>
         <source>{count, plural, one {The last one stays} other {The last # stay}} on this computer, on the Screenshots page in the Island, to drag or copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {A última fica} many {As últimas # ficam} other {As últimas # ficam}} neste computador, na página Capturas de tela da Ilha, para arrastar ou copiar de novo.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots…</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar capturas recentes…</translation>
     </message>
     <message>
         <source>Clear the recent screenshots?</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar as capturas recentes?</translation>
     </message>
     <message>
         <source>They&apos;re removed from the Screenshots page. Screenshots saved in a folder stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elas são removidas da página Capturas de tela. As capturas salvas numa pasta continuam onde estão.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots</source>
-        <translation type="unfinished">Limpar capturas recentes</translation>
+        <translation>Limpar capturas recentes</translation>
     </message>
 </context>
 <context>
@@ -9468,133 +9468,133 @@
     <name>IslandSettingsPageValue</name>
     <message>
         <source>On</source>
-        <translation type="unfinished">Ligado</translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Needs Access</source>
-        <translation type="unfinished">Precisa de acesso</translation>
+        <translation>Precisa de acesso</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished">Não conectado</translation>
+        <translation>Não conectado</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">Não permitido</translation>
+        <translation>Não permitido</translation>
     </message>
     <message>
         <source>{count, plural, one {# widget} other {# widgets}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# widget} many {# de widgets} other {# widgets}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# app} other {# apps}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# app} many {# de apps} other {# apps}}</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsPermission</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Acessibilidade</translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Tentar de novo</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Korvane can&apos;t watch the keyboard yet. It needs an X11 session with the XTest and XInput extensions, and no other program holding its shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane ainda não consegue observar o teclado. Ele precisa de uma sessão X11 com as extensões XTest e XInput, e de que nenhum outro programa esteja com os atalhos dele.</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsView</name>
     <message>
         <source>Everyday tools at the top of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas do dia a dia no alto da tela</translation>
     </message>
     <message>
         <source>Everyday tools at the bottom of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas do dia a dia na parte de baixo da tela</translation>
     </message>
     <message>
         <source>Everyday tools, wherever you put them</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas do dia a dia, onde você quiser</translation>
     </message>
     <message>
         <source>Island grows out of the top edge of the screen. Pill floats just below the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilha cresce a partir da borda de cima da tela. Pílula flutua logo abaixo do alto da tela.</translation>
     </message>
     <message>
         <source>Island grows out of the bottom edge of the screen, or out of the top of the panel when a panel runs along the bottom. Pill floats a little higher. To open it, rest the pointer on the middle of the bottom edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilha cresce a partir da borda de baixo da tela, ou do alto do painel quando há um painel ao longo da parte de baixo. Pílula flutua um pouco mais acima. Para abri-la, deixe o ponteiro no meio da borda de baixo.</translation>
     </message>
     <message>
         <source>Drag the Island by its top to anywhere on the screen, and it stays where you leave it. It opens only when you ask — with its shortcut, {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste a Ilha pela parte de cima para qualquer lugar da tela, e ela fica onde você a deixar. Ela só abre quando você pede — com o atalho dela, {}.</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Ilha</translation>
+        <translation>Ilha</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished">Abrir a Ilha</translation>
+        <translation>Abrir a Ilha</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento</translation>
     </message>
     <message>
         <source>Hover to Open</source>
-        <translation type="unfinished">Abrir ao passar o ponteiro</translation>
+        <translation>Abrir ao passar o ponteiro</translation>
     </message>
     <message>
         <source>When this is off, click the Island to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando isto está desativado, clique na Ilha para abri-la.</translation>
     </message>
     <message>
         <source>Auto-Collapse</source>
-        <translation type="unfinished">Recolher automaticamente</translation>
+        <translation>Recolher automaticamente</translation>
     </message>
     <message>
         <source>Closes the Island as soon as the pointer leaves it. When this is off, click anywhere else to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a Ilha assim que o ponteiro sai dela. Quando isto está desativado, clique em qualquer outro lugar para fechá-la.</translation>
     </message>
     <message>
         <source>Show Over Full-Screen Apps</source>
-        <translation type="unfinished">Mostrar sobre apps em tela cheia</translation>
+        <translation>Mostrar sobre apps em tela cheia</translation>
     </message>
     <message>
         <source>When this is off, the Island stays out of the way of full-screen videos, games and presentations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando isto está desativado, a Ilha não atrapalha vídeos, jogos e apresentações em tela cheia.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished">Aparência</translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Posição</translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Formato</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">Ferramentas</translation>
+        <translation>Ferramentas</translation>
     </message>
 </context>
 <context>
@@ -9613,11 +9613,11 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para cima</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para baixo</translation>
     </message>
 </context>
 <context>
@@ -9725,27 +9725,27 @@
     </message>
     <message>
         <source>Stopwatch — click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronômetro — clique para iniciar</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Stopwatch paused — click to continue, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronômetro pausado — clique para continuar, segure para zerar</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado, {}</translation>
     </message>
     <message>
         <source>Stopwatch running — click to pause, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronômetro rodando — clique para pausar, segure para zerar</translation>
     </message>
     <message>
         <source>Running, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodando, {}</translation>
     </message>
 </context>
 <context>
@@ -9759,35 +9759,35 @@
     <name>IslandStopwatchWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Iniciar</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausado</translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Retomar</translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Zerar</translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado, </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausar</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Running, </source>
-        <translation type="unfinished"></translation>
+        <translation>Rodando, </translation>
     </message>
 </context>
 <context>
@@ -9922,67 +9922,67 @@
     <name>IslandTimer</name>
     <message>
         <source>Timer — click to start {}, hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador — clique para iniciar {}, segure para escolher a duração</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">Restam {}</translation>
+        <translation>Restam {}</translation>
     </message>
     <message>
         <source>Timer running — click to pause, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador rodando — clique para pausar, segure para escolher outra duração</translation>
     </message>
     <message>
         <source>Ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina às {}</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausar</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Timer paused — click to continue, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador pausado — clique para continuar, segure para escolher outra duração</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado, {}</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausado</translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Retomar</translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Time&apos;s Up — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo esgotado — clique para parar</translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Tempo esgotado</translation>
+        <translation>Tempo esgotado</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished">Reiniciar</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>O temporizador de {} terminou às {}</translation>
     </message>
 </context>
 <context>
@@ -10070,43 +10070,43 @@
     <name>IslandTimerWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Iniciar</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Ends at </source>
-        <translation type="unfinished"></translation>
+        <translation>Termina às </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pausar</translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> restantes</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Pausado</translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Retomar</translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado, </translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Tempo esgotado</translation>
+        <translation>Tempo esgotado</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
@@ -10191,55 +10191,55 @@
     </message>
     <message>
         <source>This computer can sleep again</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador pode voltar a dormir</translation>
     </message>
     <message>
         <source>Couldn&apos;t keep this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível manter este computador acordado</translation>
     </message>
     <message>
         <source>Korvane needs Accessibility to show you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane precisa de Acessibilidade para mostrar você como ativo</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando você como ativo</translation>
     </message>
     <message>
         <source>Keeping this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantendo este computador acordado</translation>
     </message>
     <message>
         <source>Showing you as active for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando você como ativo por {}</translation>
     </message>
     <message>
         <source>Keeping this computer awake for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantendo este computador acordado por {}</translation>
     </message>
     <message>
         <source>Keyboard unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado desbloqueado</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the keyboard: another program is holding it</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível bloquear o teclado: outro programa está com ele</translation>
     </message>
     <message>
         <source>Keyboard locked — hold Esc to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado bloqueado — segure Esc para desbloquear</translation>
     </message>
     <message>
         <source>Keyboard locked for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado bloqueado por {}</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível bloquear este computador</translation>
     </message>
     <message>
         <source>Timer set for {} — ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de {} — termina às {}</translation>
     </message>
 </context>
 <context>
@@ -10277,7 +10277,7 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlists</translation>
     </message>
 </context>
 <context>
@@ -10307,31 +10307,31 @@
     </message>
     <message>
         <source>Tomorrow · {}</source>
-        <translation type="unfinished">Amanhã · {}</translation>
+        <translation>Amanhã · {}</translation>
     </message>
     <message>
         <source>{count, plural, one {in # min} other {in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {em # min} many {em # min} other {em # min}}</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}. Keep your calendars there with a sync tool such as vdirsyncer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta de calendário foi encontrada em {}. Mantenha seus calendários ali com uma ferramenta de sincronização como o vdirsyncer e conecte de novo.</translation>
     </message>
     <message>
         <source>Calendar access is turned off for Korvane.</source>
-        <translation type="unfinished">O acesso ao calendário está desativado para o Korvane.</translation>
+        <translation>O acesso ao calendário está desativado para o Korvane.</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Reunião sem título</translation>
+        <translation>Reunião sem título</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished">Agora</translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>{count, plural, one {+# later today} other {+# later today}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {+# mais tarde hoje} many {+# mais tarde hoje} other {+# mais tarde hoje}}</translation>
     </message>
 </context>
 <context>
@@ -10345,63 +10345,63 @@
     <name>IslandVoiceWidgets</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Auto</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ditar</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvindo — clique para parar</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished">Todos os apps ouvem silêncio</translation>
+        <translation>Todos os apps ouvem silêncio</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished">Reativar</translation>
+        <translation>Reativar</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished">Mudo</translation>
+        <translation>Mudo</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Padrão do sistema</translation>
+        <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished">Silenciar</translation>
+        <translation>Silenciar</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Ligado</translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está ouvindo</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ouvir</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">Assistência</translation>
+        <translation>Assistência</translation>
     </message>
     <message>
         <source>Stop </source>
-        <translation type="unfinished"></translation>
+        <translation>Parar </translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Ouvindo</translation>
+        <translation>Ouvindo</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Perguntar ao Korvane</translation>
+        <translation>Perguntar ao Korvane</translation>
     </message>
 </context>
 <context>
@@ -10505,67 +10505,67 @@
     <name>IslandWallpaperSettings</name>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">Adicionar à Ilha</translation>
+        <translation>Adicionar à Ilha</translation>
     </message>
     <message>
         <source>Choose pictures for your wallpaper, or folders of them.</source>
-        <translation type="unfinished">Escolha imagens para o papel de parede, ou pastas com elas.</translation>
+        <translation>Escolha imagens para o papel de parede, ou pastas com elas.</translation>
     </message>
     <message>
         <source>Choose the folders of pictures the Wallpaper page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as pastas de imagens que a página Papel de parede mostra.</translation>
     </message>
     <message>
         <source>The Wallpaper page, left of the Island&apos;s middle, sets the desktop&apos;s own pictures, its colors and your own pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página Papel de parede, à esquerda do meio da Ilha, aplica as imagens da própria área de trabalho, as cores dela e as suas imagens.</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar em todos os espaços de trabalho</translation>
     </message>
     <message>
         <source>A picture you pick in the Island goes to each of your workspaces, not only to the one on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma imagem escolhida na Ilha vai para cada um dos seus espaços de trabalho, não só para o que está na tela.</translation>
     </message>
     <message>
         <source>Every display gets a new picture at random from the collection. The wallpaper changes only while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada tela recebe uma nova imagem aleatória da coleção. O papel de parede só muda enquanto o Korvane está aberto.</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">Aleatório</translation>
+        <translation>Aleatório</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleção</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">Suas imagens</translation>
+        <translation>Suas imagens</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar imagens…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas</translation>
     </message>
     <message>
         <source>The Wallpaper page shows the pictures in these folders after the desktop&apos;s own. Korvane only reads the pictures to show them small. Nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página Papel de parede mostra as imagens destas pastas depois das da própria área de trabalho. O Korvane só lê as imagens para mostrá-las em miniatura. Nada sai deste computador.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontrada</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Mostrar no gerenciador de arquivos</translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">Adicionar pasta…</translation>
+        <translation>Adicionar pasta…</translation>
     </message>
 </context>
 <context>
@@ -10609,7 +10609,7 @@
     <name>IslandWeatherAttribution</name>
     <message>
         <source>Weather Data Attribution</source>
-        <translation type="unfinished">Atribuição dos dados meteorológicos</translation>
+        <translation>Atribuição dos dados meteorológicos</translation>
     </message>
 </context>
 <context>
@@ -10620,105 +10620,105 @@
     </message>
     <message>
         <source>H:{} L:{}</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. {} Mín. {}</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">Obtendo o clima…</translation>
+        <translation>Obtendo o clima…</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar minha localização</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>A localização está desativada para o Korvane.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações…</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Tentar de novo</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>O clima não está disponível nesta versão.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherColumns</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished">Agora</translation>
+        <translation>Agora</translation>
     </message>
     <message>
         <source>{} chance of precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>{} de chance de precipitação</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascer do sol</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr do sol</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Hoje</translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>High {}, low {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima de {}, mínima de {}</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherDetailsGrid</name>
     <message>
         <source>Wind {} from {}, gusts up to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Vento de {}, de {}, rajadas de até {}</translation>
     </message>
     <message>
         <source>Wind {} from {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Vento de {}, de {}</translation>
     </message>
     <message>
         <source>UV {}</source>
-        <translation type="unfinished"></translation>
+        <translation>UV {}</translation>
     </message>
     <message>
         <source>UV index {}, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice UV {}, {}</translation>
     </message>
     <message>
         <source>Use sun protection until {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Use protetor solar até {}</translation>
     </message>
     <message>
         <source>Use sun protection {}–{}</source>
-        <translation type="unfinished"></translation>
+        <translation>Use protetor solar das {} às {}</translation>
     </message>
     <message>
         <source>Sunrise {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascer do sol {}</translation>
     </message>
     <message>
         <source>Sunset {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr do sol {}</translation>
     </message>
     <message>
         <source>Feels like {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensação de {}</translation>
     </message>
     <message>
         <source>Humidity {}, dew point {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade {}, ponto de orvalho {}</translation>
     </message>
     <message>
         <source>{} expected in the next 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>{} previstos nas próximas 24 horas</translation>
     </message>
 </context>
 <context>
@@ -10729,43 +10729,43 @@
     </message>
     <message>
         <source>Choose a Town…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma cidade…</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location, or type a town in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que o Korvane use sua localização ou digite uma cidade em Configurações.</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que o Korvane use sua localização.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar minha localização</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>A localização está desativada para o Korvane.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">Abrir configurações de privacidade…</translation>
+        <translation>Abrir configurações de privacidade…</translation>
     </message>
     <message>
         <source>Couldn&apos;t get the weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter o clima.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Tentar de novo</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>O clima não está disponível nesta versão.</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">Obtendo o clima…</translation>
+        <translation>Obtendo o clima…</translation>
     </message>
 </context>
 <context>
@@ -10779,55 +10779,55 @@
     <name>IslandWeatherHeadline</name>
     <message>
         <source>{count, plural, one {Rain starting in # min} other {Rain starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Chuva começa em # min} many {Chuva começa em # min} other {Chuva começa em # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow starting in # min} other {Snow starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Neve começa em # min} many {Neve começa em # min} other {Neve começa em # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation starting in # min} other {Precipitation starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Precipitação começa em # min} many {Precipitação começa em # min} other {Precipitação começa em # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Rain stopping in # min} other {Rain stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Chuva para em # min} many {Chuva para em # min} other {Chuva para em # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow stopping in # min} other {Snow stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Neve para em # min} many {Neve para em # min} other {Neve para em # min}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation stopping in # min} other {Precipitation stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Precipitação para em # min} many {Precipitação para em # min} other {Precipitação para em # min}}</translation>
     </message>
     <message>
         <source>Rain for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuva durante a próxima hora</translation>
     </message>
     <message>
         <source>Snow for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve durante a próxima hora</translation>
     </message>
     <message>
         <source>Precipitation for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitação durante a próxima hora</translation>
     </message>
     <message>
         <source>Rain likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuva provável por volta das {}</translation>
     </message>
     <message>
         <source>Snow likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve provável por volta das {}</translation>
     </message>
     <message>
         <source>Precipitation likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitação provável por volta das {}</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsão por hora</translation>
     </message>
 </context>
 <context>
@@ -10853,19 +10853,19 @@
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado agora mesmo</translation>
     </message>
     <message>
         <source>Updated {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado {}</translation>
     </message>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Minha localização</translation>
     </message>
     <message>
         <source>Local time in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora local em {}</translation>
     </message>
 </context>
 <context>
@@ -10879,78 +10879,78 @@
     <name>IslandWeatherProblem</name>
     <message>
         <source>Korvane needs your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane precisa da sua localização.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar minha localização</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>A localização está desativada para o Korvane.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">Abrir configurações de privacidade…</translation>
+        <translation>Abrir configurações de privacidade…</translation>
     </message>
     <message>
         <source>Couldn&apos;t update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Tentar de novo</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>O clima não está disponível nesta versão.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherSettings</name>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o clima</translation>
     </message>
     <message>
         <source>The weather where you are, on the home page and on a page of its own. Nothing is looked up until you connect a location below.</source>
-        <translation type="unfinished"></translation>
+        <translation>O clima onde você está, na página Início e numa página própria. Nada é consultado até você conectar uma localização abaixo.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização</translation>
     </message>
     <message>
         <source>Pinned to a town</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixada numa cidade</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar minha localização</translation>
     </message>
     <message>
         <source>Location services are off for Korvane. Turn them on in your system settings, or type a town below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os serviços de localização estão desativados para o Korvane. Ative-os nas configurações do sistema ou digite uma cidade abaixo.</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade</translation>
     </message>
     <message>
         <source>Follow this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir este computador</translation>
     </message>
     <message>
         <source>Couldn&apos;t find that place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível encontrar esse lugar.</translation>
     </message>
     <message>
         <source>Weather data provided by Open-Meteo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados meteorológicos fornecidos pelo Open-Meteo.</translation>
     </message>
 </context>
 <context>
@@ -11199,7 +11199,7 @@
     <name>IslandWidgetCell</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">Editar widgets</translation>
+        <translation>Editar widgets</translation>
     </message>
 </context>
 <context>
@@ -11229,7 +11229,7 @@
     </message>
     <message>
         <source>Add to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ao Início</translation>
     </message>
 </context>
 <context>
@@ -11272,247 +11272,247 @@
     <name>KeyName</name>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">Aba</translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Excluir</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>KP Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">Inserir</translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>F13</source>
-        <translation type="unfinished"></translation>
+        <translation>F13</translation>
     </message>
     <message>
         <source>F14</source>
-        <translation type="unfinished"></translation>
+        <translation>F14</translation>
     </message>
     <message>
         <source>F15</source>
-        <translation type="unfinished"></translation>
+        <translation>F15</translation>
     </message>
     <message>
         <source>F16</source>
-        <translation type="unfinished"></translation>
+        <translation>F16</translation>
     </message>
     <message>
         <source>F17</source>
-        <translation type="unfinished"></translation>
+        <translation>F17</translation>
     </message>
     <message>
         <source>F18</source>
-        <translation type="unfinished"></translation>
+        <translation>F18</translation>
     </message>
     <message>
         <source>F19</source>
-        <translation type="unfinished"></translation>
+        <translation>F19</translation>
     </message>
     <message>
         <source>F20</source>
-        <translation type="unfinished"></translation>
+        <translation>F20</translation>
     </message>
     <message>
         <source>KP 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>KP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>KP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>KP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>KP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>KP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>KP 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>KP 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>KP 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>KP 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>KP .</source>
-        <translation type="unfinished"></translation>
+        <translation>Num .</translation>
     </message>
     <message>
         <source>KP *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>KP +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>KP /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>KP -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>KP =</source>
-        <translation type="unfinished"></translation>
+        <translation>Num =</translation>
     </message>
     <message>
         <source>AudioRaiseVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar volume</translation>
     </message>
     <message>
         <source>AudioLowerVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuir volume</translation>
     </message>
     <message>
         <source>AudioMute</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudo</translation>
     </message>
 </context>
 <context>
@@ -11541,7 +11541,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Language} other {# Languages}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# idioma} many {# de idiomas} other {# idiomas}}</translation>
     </message>
 </context>
 <context>
@@ -11762,71 +11762,71 @@
     <name>MeetingCountdownView</name>
     <message>
         <source>Recording — {}</source>
-        <translation type="unfinished">Gravando — {}</translation>
+        <translation>Gravando — {}</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada — {}</translation>
     </message>
     <message>
         <source>Starting in {} — say if you want this recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Começa em {} — diga se quer gravar</translation>
     </message>
     <message>
         <source>Set to record automatically. You can change that in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurado para gravar automaticamente. Você pode mudar isso em Configurações.</translation>
     </message>
     <message>
         <source>Recording this meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando esta reunião.</translation>
     </message>
     <message>
         <source>The meeting has ended. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>A reunião terminou. Parando em {}</translation>
     </message>
     <message>
         <source>No meeting is scheduled. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma reunião agendada. Parando em {}</translation>
     </message>
     <message>
         <source>Skipped — nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulada — nada foi gravado.</translation>
     </message>
     <message>
         <source>No answer, so nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta, então nada foi gravado.</translation>
     </message>
     <message>
         <source>Still recording. Korvane will ask again in an hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda gravando. O Korvane vai perguntar de novo daqui a uma hora.</translation>
     </message>
     <message>
         <source>Stopped. Korvane will record this meeting by itself less often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada. O Korvane vai gravar esta reunião por conta própria com menos frequência.</translation>
     </message>
     <message>
         <source>Recording stopped. Your notes are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada. Suas notas estão salvas.</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar agora</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar gravando</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Configurações</translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
@@ -11844,19 +11844,19 @@
     <name>MeetingStopService</name>
     <message>
         <source>Still recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda gravando</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação parada — {}</translation>
     </message>
     <message>
         <source>Korvane stopped this recording after it had run for a long time. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane parou esta gravação depois de ela rodar por muito tempo. Mude isso em Configurações ▸ Calendário.</translation>
     </message>
     <message>
         <source>Korvane stopped this recording because the meeting had ended. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane parou esta gravação porque a reunião tinha terminado. Mude isso em Configurações ▸ Calendário.</translation>
     </message>
 </context>
 <context>
@@ -11867,11 +11867,11 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Parar</translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Testar</translation>
+        <translation>Testar</translation>
     </message>
 </context>
 <context>
@@ -11977,19 +11977,19 @@
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir {}?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso libera {} de espaço em disco. Você pode baixá-lo de novo a qualquer momento.</translation>
     </message>
     <message>
         <source>Reinstall {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinstalar {}?</translation>
     </message>
     <message>
         <source>This removes the current files first, then downloads {} again. Speech recognition won&apos;t be available until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso remove primeiro os arquivos atuais e depois baixa {} de novo. O reconhecimento de fala só vai estar disponível quando terminar.</translation>
     </message>
 </context>
 <context>
@@ -12070,19 +12070,19 @@
     <name>NightShiftStatus</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>On Until Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativada até o nascer do sol</translation>
     </message>
     <message>
         <source>On Until Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativada até amanhã</translation>
     </message>
     <message>
         <source>On Until Later Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativada até mais tarde hoje</translation>
     </message>
 </context>
 <context>
@@ -12093,87 +12093,87 @@
     </message>
     <message>
         <source>Keep everyday tools in your Island. Speak anywhere you can type. Get help on any call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenha as ferramentas do dia a dia na sua Ilha. Fale onde quer que você possa digitar. Receba ajuda em qualquer chamada.</translation>
     </message>
     <message>
         <source>Speak anywhere you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Fale onde você digita</translation>
     </message>
     <message>
         <source>Your words appear wherever you&apos;re typing — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas palavras aparecem onde você estiver digitando — em qualquer app</translation>
     </message>
     <message>
         <source>Select text, press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um texto, pressione uma tecla</translation>
     </message>
     <message>
         <source>Correct it, rewrite it by voice, or translate it — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrija, reescreva por voz ou traduza — em qualquer app</translation>
     </message>
     <message>
         <source>Meet the AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Conheça o Assistente de IA</translation>
     </message>
     <message>
         <source>An assistant for calls, meeting notes and chat</source>
-        <translation type="unfinished">Um assistente para chamadas, notas de reunião e chat</translation>
+        <translation>Um assistente para chamadas, notas de reunião e chat</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Ilha</translation>
+        <translation>Ilha</translation>
     </message>
     <message>
         <source>Everyday desktop tools at the top of your screen</source>
-        <translation type="unfinished">Ferramentas do dia a dia no alto da tela</translation>
+        <translation>Ferramentas do dia a dia no alto da tela</translation>
     </message>
     <message>
         <source>Get ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare-se para ditar</translation>
     </message>
     <message>
         <source>Korvane needs two permissions to hear you and type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane precisa de duas permissões para ouvir você e digitar por você.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente agora</translation>
     </message>
     <message>
         <source>It works the same in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciona do mesmo jeito em todos os apps.</translation>
     </message>
     <message>
         <source>You&apos;re all set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto!</translation>
     </message>
     <message>
         <source>Korvane lives in your system tray and your Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane fica na bandeja do sistema e na sua Ilha.</translation>
     </message>
     <message>
         <source>Korvane needs your microphone to hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Korvane precisa do seu microfone para ouvir você.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar a ditar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Continuar</translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Step {} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa {} de {}</translation>
     </message>
     <message>
         <source>Finish the steps above to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conclua as etapas acima para continuar.</translation>
     </message>
 </context>
 <context>
@@ -12202,39 +12202,39 @@
     <name>OnboardingDemo</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Ditar</translation>
+        <translation>Ditar</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Traduzir ditado</translation>
+        <translation>Traduzir ditado</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Corrigir seleção</translation>
+        <translation>Corrigir seleção</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Editar seleção</translation>
+        <translation>Editar seleção</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">Traduzir seleção</translation>
+        <translation>Traduzir seleção</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Perguntar ao Korvane</translation>
+        <translation>Perguntar ao Korvane</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">Assistência</translation>
+        <translation>Assistência</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished">Notas de reunião</translation>
+        <translation>Notas de reunião</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Ilha</translation>
+        <translation>Ilha</translation>
     </message>
 </context>
 <context>
@@ -12248,98 +12248,98 @@
     <name>OnboardingDictationFilm</name>
     <message>
         <source>See you tomorrow at nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até amanhã às nove.</translation>
     </message>
     <message>
         <source>Let&apos;s meet at three to go over the launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vamos nos reunir às três para revisar o lançamento.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingExercise</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Ditar</translation>
+        <translation>Ditar</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Traduzir ditado</translation>
+        <translation>Traduzir ditado</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Corrigir seleção</translation>
+        <translation>Corrigir seleção</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Editar seleção</translation>
+        <translation>Editar seleção</translation>
     </message>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>eu foi na reuniao ontem e esqueci minhas anotações</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu só queria avisar rapidinho que, infelizmente, não vou conseguir ir à reunião amanhã à tarde.</translation>
     </message>
     <message>
         <source>Nice — your selection was corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa — sua seleção foi corrigida.</translation>
     </message>
     <message>
         <source>Nice — your selection was rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa — sua seleção foi reescrita.</translation>
     </message>
     <message>
         <source>Nice — it works! Your words appear right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boa — funciona! Suas palavras aparecem bem aqui.</translation>
     </message>
     <message>
         <source>Press the keys, say a sentence, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione as teclas, diga uma frase e pressione-as de novo.</translation>
     </message>
     <message>
         <source>Double-tap the key, say a sentence, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque duas vezes na tecla, diga uma frase e toque duas vezes de novo.</translation>
     </message>
     <message>
         <source>Hold the key, say a sentence, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure a tecla, diga uma frase e solte.</translation>
     </message>
     <message>
         <source>Press the keys, speak, then press them again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione as teclas, fale e pressione-as de novo — a tradução é digitada para você.</translation>
     </message>
     <message>
         <source>Double-tap the key, speak, then double-tap again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque duas vezes na tecla, fale e toque duas vezes de novo — a tradução é digitada para você.</translation>
     </message>
     <message>
         <source>Hold the key, speak, then let go — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure a tecla, fale e solte — a tradução é digitada para você.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o texto selecionado, pressione as teclas.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o texto selecionado, toque duas vezes na tecla.</translation>
     </message>
     <message>
         <source>With the text selected, press the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o texto selecionado, pressione a tecla.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys, say “make it shorter”, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o texto selecionado, pressione as teclas, diga “deixe mais curto” e pressione-as de novo.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key, say “make it shorter”, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o texto selecionado, toque duas vezes na tecla, diga “deixe mais curto” e toque duas vezes de novo.</translation>
     </message>
     <message>
         <source>With the text selected, hold the key, say “make it shorter”, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o texto selecionado, segure a tecla, diga “deixe mais curto” e solte.</translation>
     </message>
 </context>
 <context>
@@ -12357,57 +12357,57 @@
     <name>OnboardingIslandHint</name>
     <message>
         <source>You opened the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você abriu a Ilha.</translation>
     </message>
     <message>
         <source>Point at the top of the screen to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aponte para o alto da tela para abri-la.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeySheet</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Ditar</translation>
+        <translation>Ditar</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Traduzir ditado</translation>
+        <translation>Traduzir ditado</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Corrigir seleção</translation>
+        <translation>Corrigir seleção</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">Traduzir seleção</translation>
+        <translation>Traduzir seleção</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Editar seleção</translation>
+        <translation>Editar seleção</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Perguntar ao Korvane</translation>
+        <translation>Perguntar ao Korvane</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Ilha</translation>
+        <translation>Ilha</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished">Assistente de IA</translation>
+        <translation>Assistente de IA</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">Controles rápidos</translation>
+        <translation>Controles rápidos</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeys</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished">Segurar</translation>
+        <translation>Segurar</translation>
     </message>
 </context>
 <context>
@@ -12471,110 +12471,110 @@
     <name>OnboardingSelectionFilm</name>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>eu foi na reuniao ontem e esqueci minhas anotações</translation>
     </message>
     <message>
         <source>I went to the meeting yesterday and forgot my notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu fui à reunião ontem e esqueci minhas anotações.</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eu só queria avisar rapidinho que, infelizmente, não vou conseguir ir à reunião amanhã à tarde.</translation>
     </message>
     <message>
         <source>Sorry, I can&apos;t make it tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desculpe, não consigo ir amanhã à tarde.</translation>
     </message>
     <message>
         <source>Could you send me the report before noon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode me enviar o relatório antes do meio-dia?</translation>
     </message>
     <message>
         <source>Make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixe mais curto</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetup</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Microfone</translation>
+        <translation>Microfone</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Acessibilidade</translation>
+        <translation>Acessibilidade</translation>
     </message>
     <message>
         <source>Paste from Other Apps</source>
-        <translation type="unfinished">Colar de outros apps</translation>
+        <translation>Colar de outros apps</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished">Áudio do sistema</translation>
+        <translation>Áudio do sistema</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">Gravação de tela</translation>
+        <translation>Gravação de tela</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">Calendário</translation>
+        <translation>Calendário</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished">Notificações</translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações…</translation>
     </message>
     <message>
         <source>The download didn&apos;t finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>O download não terminou.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Tentar de novo</translation>
+        <translation>Tentar de novo</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigatório</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Recomendado</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished">Modelo de fala</translation>
+        <translation>Modelo de fala</translation>
     </message>
     <message>
         <source>Turns your voice into text, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transforma sua voz em texto, neste computador.</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>AI Model</source>
-        <translation type="unfinished">Modelo de IA</translation>
+        <translation>Modelo de IA</translation>
     </message>
     <message>
         <source>Powers translation, text fixes and the AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Move a tradução, as correções de texto e o Assistente de IA.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished">Opcional</translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Baixar</translation>
+        <translation>Baixar</translation>
     </message>
 </context>
 <context>
@@ -12599,176 +12599,176 @@
     <name>OnboardingShortcutEditor</name>
     <message>
         <source>Press your key combination to start and stop recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione sua combinação de teclas para iniciar e parar a gravação.</translation>
     </message>
     <message>
         <source>Tap the modifier twice to start; twice again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque duas vezes na tecla modificadora para iniciar; mais duas vezes para parar.</translation>
     </message>
     <message>
         <source>Hold the modifier to record; release to insert the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segure a tecla modificadora para gravar; solte para inserir o texto.</translation>
     </message>
     <message>
         <source>Hold to record a translation; release to insert it.</source>
-        <translation type="unfinished">Segure para gravar uma tradução; solte para inseri-la.</translation>
+        <translation>Segure para gravar uma tradução; solte para inseri-la.</translation>
     </message>
     <message>
         <source>Press to record and translate into your target language.</source>
-        <translation type="unfinished">Pressione para gravar e traduzir para o seu idioma de destino.</translation>
+        <translation>Pressione para gravar e traduzir para o seu idioma de destino.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished">Pressione para corrigir o texto selecionado. (Aqui, segurar vale como um só toque.)</translation>
+        <translation>Pressione para corrigir o texto selecionado. (Aqui, segurar vale como um só toque.)</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text.</source>
-        <translation type="unfinished">Pressione para corrigir o texto selecionado.</translation>
+        <translation>Pressione para corrigir o texto selecionado.</translation>
     </message>
     <message>
         <source>Hold while speaking your instruction; release to apply it.</source>
-        <translation type="unfinished">Segure enquanto fala sua instrução; solte para aplicá-la.</translation>
+        <translation>Segure enquanto fala sua instrução; solte para aplicá-la.</translation>
     </message>
     <message>
         <source>Press, speak your instruction, then press again to apply it.</source>
-        <translation type="unfinished">Pressione, fale sua instrução e pressione de novo para aplicá-la.</translation>
+        <translation>Pressione, fale sua instrução e pressione de novo para aplicá-la.</translation>
     </message>
 </context>
 <context>
     <name>PolishDownloadError</name>
     <message>
         <source>The model server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor do modelo retornou um erro ({}).</translation>
     </message>
     <message>
         <source>The downloaded file didn&apos;t match what Korvane expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo baixado não corresponde ao que o Korvane esperava.</translation>
     </message>
     <message>
         <source>Not enough disk space. Needs {} free; {} available.</source>
-        <translation type="unfinished">Espaço em disco insuficiente. São necessários {} livres; há {} disponíveis.</translation>
+        <translation>Espaço em disco insuficiente. São necessários {} livres; há {} disponíveis.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo baixado.</translation>
     </message>
 </context>
 <context>
     <name>PolishEngineError</name>
     <message>
         <source>Can&apos;t reach {} on your local network. If it&apos;s running, check that the firewall on this computer lets Korvane reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar {} na sua rede local. Se estiver rodando, verifique se o firewall deste computador deixa o Korvane acessá-lo.</translation>
     </message>
     <message>
         <source>The LLM server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de LLM retornou um erro ({}).</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window. Set the window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conversa é mais longa que a janela de contexto do modelo. Defina a janela dele em Configurações ▸ Modelos de mecanismo ou escolha um modelo com mais.</translation>
     </message>
     <message>
         <source>No LLM server configured. Add one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de LLM configurado. Adicione um em Configurações.</translation>
     </message>
     <message>
         <source>Download the on-device model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixe o modelo local primeiro.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished">Não foi possível acessar o servidor de LLM. Ele está em execução?</translation>
+        <translation>Não foi possível acessar o servidor de LLM. Ele está em execução?</translation>
     </message>
     <message>
         <source>The LLM server didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de LLM não respondeu a tempo.</translation>
     </message>
     <message>
         <source>The LLM server rejected the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de LLM rejeitou a chave de API.</translation>
     </message>
     <message>
         <source>The selected model isn&apos;t available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo selecionado não está disponível no servidor.</translation>
     </message>
     <message>
         <source>The LLM server returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de LLM retornou uma resposta vazia.</translation>
     </message>
     <message>
         <source>The model spent all its tokens thinking. Try disabling reasoning or use another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modelo gastou todos os tokens pensando. Tente desativar o raciocínio ou use outro modelo.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation type="unfinished">O modelo local não enxerga capturas de tela. Em Configurações, escolha para o assistente um modelo remoto com visão.</translation>
+        <translation>O modelo local não enxerga capturas de tela. Em Configurações, escolha para o assistente um modelo remoto com visão.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished">O texto é longo demais para processar.</translation>
+        <translation>O texto é longo demais para processar.</translation>
     </message>
     <message>
         <source>On-device processing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O processamento local falhou.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t installed. Install it, then set it up in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Claude Code não está instalado. Instale-o e depois configure-o em Configurações ▸ Modelos de mecanismo.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t signed in. Open Terminal, run “claude”, and sign in once.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Claude Code não está conectado a uma conta. Abra o Terminal, execute “claude” e faça login uma vez.</translation>
     </message>
     <message>
         <source>The folder this model reads no longer exists. Pick it again in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta que este modelo lê não existe mais. Escolha-a de novo em Configurações ▸ Modelos de mecanismo.</translation>
     </message>
     <message>
         <source>Claude isn&apos;t responding right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Claude não está respondendo agora. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>Claude is overloaded right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Claude está sobrecarregado agora. Tente de novo daqui a pouco.</translation>
     </message>
     <message>
         <source>Claude is rate-limited right now. Try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Claude atingiu o limite de solicitações. Tente de novo em breve.</translation>
     </message>
     <message>
         <source>Claude didn&apos;t finish in time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Claude não terminou a tempo. Tente de novo.</translation>
     </message>
     <message>
         <source>The LLM server sent its reply as a stream, which Korvane can&apos;t read. Turn streaming off for this model on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor de LLM enviou a resposta como stream, que o Korvane não consegue ler. Desative o streaming para este modelo no servidor.</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window ({count, plural, one {# token} other {# tokens}}). Set a larger window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conversa é mais longa que a janela de contexto do modelo ({count, plural, one {# token} many {# de tokens} other {# tokens}}). Defina uma janela maior para ele em Configurações ▸ Modelos de mecanismo ou escolha um modelo com mais.</translation>
     </message>
 </context>
 <context>
     <name>PolishModel</name>
     <message>
         <source>On-device text polish that removes fillers and fixes punctuation across 140+ languages, including those other on-device models don&apos;t cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de texto local que remove hesitações e corrige a pontuação em mais de 140 idiomas, inclusive os que outros modelos locais não cobrem.</translation>
     </message>
     <message>
         <source>140+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais de 140 idiomas</translation>
     </message>
     <message>
         <source>≈ 2.6 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 2,6 GB</translation>
     </message>
     <message>
         <source>Twice the size of E2B, for stronger translation and better instruction following. Slower on each request, and a larger download.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dobro do tamanho do E2B, para traduções melhores e para seguir melhor as instruções. Mais lento a cada solicitação, e um download maior.</translation>
     </message>
     <message>
         <source>≈ 4.2 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 4,2 GB</translation>
     </message>
 </context>
 <context>
@@ -12854,31 +12854,31 @@
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished">Versão {}</translation>
+        <translation>Versão {}</translation>
     </message>
     <message>
         <source>Version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão desconhecida</translation>
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir {}?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso libera {} de espaço em disco. Você pode baixá-lo de novo a qualquer momento.</translation>
     </message>
     <message>
         <source>Update {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar {}?</translation>
     </message>
     <message>
         <source>Downloads {}. Your current version keeps working until the new one is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa {}. Sua versão atual continua funcionando até a nova ser verificada.</translation>
     </message>
     <message>
         <source>You&apos;re on a metered connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você está numa conexão limitada.</translation>
     </message>
 </context>
 <context>
@@ -13409,35 +13409,35 @@
     <name>ReminderUndo</name>
     <message>
         <source>Added “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” adicionado</translation>
     </message>
     <message>
         <source>Completed “{}” — next {}</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” concluído — próximo: {}</translation>
     </message>
     <message>
         <source>Completed “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” concluído</translation>
     </message>
     <message>
         <source>Moved “{}” to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” movido para {}</translation>
     </message>
     <message>
         <source>“{}” has no date now</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” agora está sem data</translation>
     </message>
     <message>
         <source>Renamed to “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomeado para “{}”</translation>
     </message>
     <message>
         <source>Deleted “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” excluído</translation>
     </message>
     <message>
         <source>“{}” marked as incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}” marcado como não concluído</translation>
     </message>
 </context>
 <context>
@@ -13523,107 +13523,107 @@
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar integridade</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished">Testar conexão</translation>
+        <translation>Testar conexão</translation>
     </message>
     <message>
         <source>An API key can&apos;t contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma chave de API não pode conter quebra de linha.</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}} · {window, plural, one {# token context} other {# token context}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado · {count, plural, one {# modelo} many {# de modelos} other {# modelos}} · {window, plural, one {contexto de # token} many {contexto de # de tokens} other {contexto de # tokens}}</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado · {count, plural, one {# modelo} many {# de modelos} other {# modelos}}</translation>
     </message>
     <message>
         <source>Reachable, but “{}” isn&apos;t listed on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessível, mas “{}” não está listado no servidor.</translation>
     </message>
     <message>
         <source>Ready · {} · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto · {} · {}</translation>
     </message>
     <message>
         <source>Ready · {version} · {count, plural, one {# connector} other {# connectors}} · {latency}</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto · {version} · {count, plural, one {# conector} many {# de conectores} other {# conectores}} · {latency}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be saved, so nothing was: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a chave de API, então nada foi salvo: {}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be removed, so the model was kept: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível remover a chave de API, então o modelo foi mantido: {}</translation>
     </message>
     <message>
         <source>Local Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Agentes locais</translation>
     </message>
     <message>
         <source>Local Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores locais</translation>
     </message>
     <message>
         <source>Cloud Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Provedores de nuvem</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished">Adicionar modelo</translation>
+        <translation>Adicionar modelo</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar modelo</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>The port must be a whole number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta deve ser um número inteiro de 1 a 65535.</translation>
     </message>
     <message>
         <source>The context window must be a whole number of tokens from {least, number} to {most, number}.</source>
-        <translation type="unfinished"></translation>
+        <translation>A janela de contexto deve ser um número inteiro de tokens de {least, number} a {most, number}.</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished">Chave de API</translation>
+        <translation>Chave de API</translation>
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave de API (opcional)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Claude Code está configurado para usar {} neste computador.</translation>
     </message>
     <message>
         <source>Your conversation and the files Claude reads in this folder go to Anthropic, or wherever your Claude Code settings send them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conversa e os arquivos que o Claude lê nesta pasta vão para a Anthropic, ou para onde as configurações do seu Claude Code os enviarem.</translation>
     </message>
     <message>
         <source>Your conversation, and the files Claude reads in “{}”, go to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua conversa, e os arquivos que o Claude lê em “{}”, vão para {}.</translation>
     </message>
     <message>
         <source>Claude can also search and open web pages. It can read and search this folder, but can&apos;t change your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Claude também pode pesquisar e abrir páginas da web. Ele pode ler e pesquisar nesta pasta, mas não pode alterar seus arquivos.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device — and it&apos;s sent over an unencrypted connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este servidor não está neste computador, então seu texto sai do seu dispositivo — e é enviado por uma conexão sem criptografia.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este servidor não está neste computador, então seu texto sai do seu dispositivo.</translation>
     </message>
 </context>
 <context>
@@ -13731,31 +13731,31 @@
     <name>ScreenRecordingSelector</name>
     <message>
         <source>Click the window to record</source>
-        <translation type="unfinished">Clique na janela a gravar</translation>
+        <translation>Clique na janela a gravar</translation>
     </message>
     <message>
         <source>Drag across the part of the screen to record</source>
-        <translation type="unfinished">Arraste sobre a parte da tela a gravar</translation>
+        <translation>Arraste sobre a parte da tela a gravar</translation>
     </message>
     <message>
         <source>Press Space to drag an area</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Espaço para arrastar uma área</translation>
     </message>
     <message>
         <source>Press Space to pick a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Espaço para escolher uma janela</translation>
     </message>
     <message>
         <source>Record Entire Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar a tela inteira</translation>
     </message>
     <message>
         <source>Record Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar janela</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar área</translation>
     </message>
 </context>
 <context>
@@ -13962,47 +13962,47 @@
     </message>
     <message>
         <source>Recording — named when the meeting ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando — recebe um nome quando a reunião termina</translation>
     </message>
     <message>
         <source>Recording — named when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando — recebe um nome quando a sessão termina</translation>
     </message>
     <message>
         <source>Summarizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumindo…</translation>
     </message>
     <message>
         <source>Selected — click to unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionada — clique para desmarcar</translation>
     </message>
     <message>
         <source>Click to select this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para selecionar esta sessão</translation>
     </message>
     <message>
         <source>This conversation is open and recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conversa está aberta e gravando</translation>
     </message>
     <message>
         <source>This conversation is still recording — click to go back to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conversa ainda está gravando — clique para voltar a ela</translation>
     </message>
     <message>
         <source>This conversation is open in the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta conversa está aberta no painel</translation>
     </message>
     <message>
         <source>Open this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir esta sessão</translation>
     </message>
     <message>
         <source>File this session under this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar esta sessão nesta reunião</translation>
     </message>
     <message>
         <source>File this session under this series</source>
-        <translation type="unfinished">Colocar esta sessão nesta série</translation>
+        <translation>Colocar esta sessão nesta série</translation>
     </message>
 </context>
 <context>
@@ -14889,279 +14889,279 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Widgets</translation>
     </message>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">Editar widgets</translation>
+        <translation>Editar widgets</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">A seguir</translation>
+        <translation>A seguir</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">Bloquear tela</translation>
+        <translation>Tela de bloqueio</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar widgets na tela de bloqueio</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso aos lembretes</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos lembretes vão para</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando um lembrete vence</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar na Ilha</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar um som</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar por voz</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">Adicionar um lembrete</translation>
+        <translation>Adicionar um lembrete</translation>
     </message>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished">Tocando agora</translation>
+        <translation>Tocando agora</translation>
     </message>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o que está tocando</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar capas na internet</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras sincronizadas</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso à música</translation>
     </message>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o clima</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar em todos os espaços de trabalho</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">Aleatório</translation>
+        <translation>Aleatório</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleção</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">Suas imagens</translation>
+        <translation>Suas imagens</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar imagens…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">Adicionar pasta…</translation>
+        <translation>Adicionar pasta…</translation>
     </message>
     <message>
         <source>Desktop Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da área de trabalho</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter um histórico da área de transferência</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter itens por</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao clicar num item</translation>
     </message>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps ignorados</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app…</translation>
     </message>
     <message>
         <source>Show Downloads in the Island</source>
-        <translation type="unfinished">Mostrar downloads na Ilha</translation>
+        <translation>Mostrar downloads na Ilha</translation>
     </message>
     <message>
         <source>Show Progress on the Island</source>
-        <translation type="unfinished">Mostrar progresso na Ilha</translation>
+        <translation>Mostrar progresso na Ilha</translation>
     </message>
     <message>
         <source>Say When a Download Finishes</source>
-        <translation type="unfinished">Avisar quando um download terminar</translation>
+        <translation>Avisar quando um download terminar</translation>
     </message>
     <message>
         <source>App Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações de apps</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar notificações na Ilha</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter uma lista de notificações</translation>
     </message>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps que ficam no canto</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar numa pasta</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir a sombra da janela</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">Manter capturas recentes</translation>
+        <translation>Manter capturas recentes</translation>
     </message>
     <message>
         <source>Screen Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravações de tela</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar o microfone</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar o áudio do sistema</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">Mostrar cliques</translation>
+        <translation>Mostrar cliques</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de quadros</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex em minúsculas</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Câmera</translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar imagem</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Guias de enquadramento</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso à câmera</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Pôr de volta sob a Ilha</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">Parecer ativo</translation>
+        <translation>Parecer ativo</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o ditado na Ilha</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem regressiva para a próxima reunião</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar sobre reuniões na Ilha</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o Assistente de IA na Ilha</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume e brilho</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Carregando</translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Totalmente carregada</translation>
+        <translation>Totalmente carregada</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Bateria fraca</translation>
+        <translation>Bateria fraca</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Fones sem fio</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
 </context>
 <context>
@@ -15250,7 +15250,7 @@
     </message>
     <message>
         <source>Unavailable on this keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível neste layout de teclado</translation>
     </message>
 </context>
 <context>
@@ -15753,11 +15753,11 @@
     </message>
     <message>
         <source> (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Aqui, segurar vale como um só toque.)</translation>
     </message>
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este atalho funciona enquanto o painel do assistente está em foco.</translation>
     </message>
 </context>
 <context>
@@ -15821,31 +15821,31 @@
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
-        <translation type="unfinished">Tempo economizado</translation>
+        <translation>Tempo economizado</translation>
     </message>
     <message>
         <source>Words Dictated</source>
-        <translation type="unfinished">Palavras ditadas</translation>
+        <translation>Palavras ditadas</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">Sessões</translation>
+        <translation>Sessões</translation>
     </message>
     <message>
         <source>{count, plural, one {≈ # word each} other {≈ # words each}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {≈ # palavra cada} many {≈ # de palavras cada} other {≈ # palavras cada}}</translation>
     </message>
     <message>
         <source>Dictation Time</source>
-        <translation type="unfinished">Tempo de ditado</translation>
+        <translation>Tempo de ditado</translation>
     </message>
     <message>
         <source>Time saved compares your dictation time with typing the same words at {count, plural, one {# word} other {# words}} per minute. Only counts are stored — never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo economizado compara seu tempo de ditado com digitar as mesmas palavras a {count, plural, one {# palavra} many {# de palavras} other {# palavras}} por minuto. Só as contagens são guardadas — nunca o seu texto.</translation>
     </message>
     <message>
         <source>{words, plural, one {# word} other {# words}} · {sessions, plural, one {# session} other {# sessions}} · {saved} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{words, plural, one {# palavra} many {# de palavras} other {# palavras}} · {sessions, plural, one {# sessão} many {# de sessões} other {# sessões}} · {saved} economizados</translation>
     </message>
 </context>
 <context>
@@ -15931,122 +15931,122 @@
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar {}</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso libera {} de espaço em disco.</translation>
     </message>
 </context>
 <context>
     <name>SystemMonitorCards</name>
     <message>
         <source>Linux itself: the kernel, the display server and the other system processes, counted together.</source>
-        <translation type="unfinished"></translation>
+        <translation>O próprio Linux: o kernel, o servidor gráfico e os outros processos do sistema, contados juntos.</translation>
     </message>
     <message>
         <source>CPU: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU: {}</translation>
     </message>
     <message>
         <source>Memory: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória: {}</translation>
     </message>
     <message>
         <source>Energy: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia: {}</translation>
     </message>
     <message>
         <source>Processes: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Processos: {}</translation>
     </message>
     <message>
         <source>GPU {}</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU {}</translation>
     </message>
     <message>
         <source>This computer is running hot, and Linux is slowing it down to cool it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador está esquentando, e o Linux o está deixando mais lento para resfriá-lo.</translation>
     </message>
     <message>
         <source>Thermal state: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado térmico: {}</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Crítico</translation>
     </message>
     <message>
         <source>of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>de {}</translation>
     </message>
     <message>
         <source>Memory pressure: {}. Pressure, not the amount used, says whether this computer has enough memory — Linux keeps the rest busy as cache on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão de memória: {}. É a pressão, não a quantidade usada, que diz se este computador tem memória suficiente — o Linux mantém o resto ocupado como cache de propósito.</translation>
     </message>
     <message>
         <source>Cached files: {} — memory Linux gives back the moment an app needs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos em cache: {} — memória que o Linux devolve no momento em que um app precisa dela</translation>
     </message>
     <message>
         <source>{} of {} used, pressure {}</source>
-        <translation type="unfinished">{} de {} em uso, pressão {}</translation>
+        <translation>{} de {} em uso, pressão {}</translation>
     </message>
     <message>
         <source>Received {} · Sent {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Recebidos {} · Enviados {}</translation>
     </message>
     <message>
         <source>{} free</source>
-        <translation type="unfinished"></translation>
+        <translation>{} livres</translation>
     </message>
     <message>
         <source>Almost Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase cheio</translation>
     </message>
     <message>
         <source>{} available of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} disponíveis de {}</translation>
     </message>
     <message>
         <source>Reading {} · Writing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura {} · Gravação {}</translation>
     </message>
     <message>
         <source>Fan {}: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinha {}: {}</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Desligado</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Fans off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventoinhas desligadas</translation>
     </message>
     <message>
         <source>Efficiency cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos de eficiência: {}</translation>
     </message>
     <message>
         <source>Performance cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos de desempenho: {}</translation>
     </message>
     <message>
         <source>Cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Núcleos: {}</translation>
     </message>
     <message>
         <source>Uptime: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo ligado: {}</translation>
     </message>
 </context>
 <context>
@@ -16060,11 +16060,11 @@
     <name>TextBound</name>
     <message>
         <source>This field takes only digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo aceita só dígitos.</translation>
     </message>
     <message>
         <source>This field holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este campo aceita no máximo {count, plural, one {# caractere} many {# de caracteres} other {# caracteres}}.</translation>
     </message>
 </context>
 <context>
@@ -16082,11 +16082,11 @@
     <name>TimerService</name>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Tempo esgotado</translation>
+        <translation>Tempo esgotado</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>O temporizador de {} terminou às {}</translation>
     </message>
 </context>
 <context>
@@ -16552,62 +16552,62 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderado</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito alto</translation>
     </message>
     <message>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Extremo</translation>
     </message>
 </context>
 <context>
     <name>WeatherService</name>
     <message>
         <source>The weather service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de clima não respondeu a tempo.</translation>
     </message>
     <message>
         <source>The weather service&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do serviço de clima é grande demais.</translation>
     </message>
     <message>
         <source>The weather service&apos;s address is not a secure web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do serviço de clima não é um endereço web seguro.</translation>
     </message>
     <message>
         <source>The weather request was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A solicitação do clima foi cancelada.</translation>
     </message>
     <message>
         <source>The weather service sent the request elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de clima redirecionou a solicitação para outro lugar.</translation>
     </message>
     <message>
         <source>The weather service could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o serviço de clima.</translation>
     </message>
     <message>
         <source>The place has no valid coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>O lugar não tem coordenadas válidas.</translation>
     </message>
     <message>
         <source>The weather service refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de clima recusou a solicitação.</translation>
     </message>
     <message>
         <source>The weather service answered with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de clima respondeu com um erro.</translation>
     </message>
 </context>
 <context>
@@ -16618,11 +16618,11 @@
     </message>
     <message>
         <source>You saved {saved} by speaking instead of typing — {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você economizou {saved} falando em vez de digitar — {words, plural, one {# palavra} many {# de palavras} other {# palavras}} em {sessions, plural, one {# sessão} many {# de sessões} other {# sessões}}.</translation>
     </message>
     <message>
         <source>You dictated {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}} last week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você ditou {words, plural, one {# palavra} many {# de palavras} other {# palavras}} em {sessions, plural, one {# sessão} many {# de sessões} other {# sessões}} na semana passada.</translation>
     </message>
 </context>
 </TS>

@@ -21,35 +21,35 @@
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">Система</translation>
+        <translation>Система</translation>
     </message>
     <message>
         <source>English and other 24 European languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійська й ще 24 європейські мови</translation>
     </message>
     <message>
         <source>632 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>632 МБ</translation>
     </message>
     <message>
         <source>Multilingual (100+ languages)</source>
-        <translation type="unfinished"></translation>
+        <translation>Багатомовна (понад 100 мов)</translation>
     </message>
     <message>
         <source>≈ 670 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 670 МБ</translation>
     </message>
     <message>
         <source>Chinese, English, Japanese, Korean, Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайська, англійська, японська, корейська, кантонська</translation>
     </message>
     <message>
         <source>≈ 1.5 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 1,5 ГБ</translation>
     </message>
 </context>
 <context>
@@ -220,51 +220,51 @@
     <name>AppPermission</name>
     <message>
         <source>To hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб чути вас.</translation>
     </message>
     <message>
         <source>For the shortcut, and to type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для скорочення й щоб друкувати за вас.</translation>
     </message>
     <message>
         <source>To restore your clipboard after pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб відновлювати буфер обміну після вставлення.</translation>
     </message>
     <message>
         <source>To hear the other side of a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб чути іншу сторону дзвінка.</translation>
     </message>
     <message>
         <source>For screenshots, recordings and showing the AI your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для знімків екрана, записів і щоб показувати ШІ ваш екран.</translation>
     </message>
     <message>
         <source>To link recordings to meetings, and offer to record them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб пов’язувати записи із зустрічами й пропонувати їх записати.</translation>
     </message>
     <message>
         <source>For a banner when a timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для банера, коли таймер спрацює.</translation>
     </message>
     <message>
         <source>Not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>No microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон не знайдено.</translation>
     </message>
     <message>
         <source>PulseAudio offers no monitor of the output to listen to.</source>
-        <translation type="unfinished"></translation>
+        <translation>PulseAudio не надає монітора виходу, який можна слухати.</translation>
     </message>
     <message>
         <source>No calendar folder found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теку календаря не знайдено.</translation>
     </message>
     <message>
         <source>No notification server runs on the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>На шині сеансу не працює жоден сервер сповіщень.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Up to {count, plural, one {# image} other {# images}} per question.</source>
-        <translation type="unfinished"></translation>
+        <translation>До {count, plural, one {# зображення} few {# зображень} many {# зображень} other {# зображення}} на запитання.</translation>
     </message>
 </context>
 <context>
@@ -340,27 +340,27 @@
     </message>
     <message>
         <source>Answered by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь моделі {}</translation>
     </message>
     <message>
         <source>Answer the last question</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповісти на останнє запитання</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати цю відповідь</translation>
     </message>
     <message>
         <source>Auto mode is on — an answer appears here whenever the other person asks a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим «Авто» увімкнено — відповідь з’являється тут щоразу, коли співрозмовник ставить запитання.</translation>
     </message>
     <message>
         <source>Press Answer to get a suggested reply to the last question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть «Відповісти», щоб отримати запропоновану відповідь на останнє запитання.</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished">Обмірковування…</translation>
+        <translation>Обмірковування…</translation>
     </message>
 </context>
 <context>
@@ -635,15 +635,15 @@
     </message>
     <message>
         <source>Read {read, number} of {count, plural, one {# meeting} other {# meetings}} — the rest had no action-items heading this could recognize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитано {read, number} з {count, plural, one {# зустрічі} few {# зустрічей} many {# зустрічей} other {# зустрічі}} — в інших не було заголовка завдань, який вдалося б розпізнати.</translation>
     </message>
     <message>
         <source>No open action items in this series.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій серії немає відкритих завдань.</translation>
     </message>
     <message>
         <source>{count, plural, one {# session} other {# sessions}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# сеанс} few {# сеанси} many {# сеансів} other {# сеансу}}</translation>
     </message>
 </context>
 <context>
@@ -702,11 +702,11 @@
     </message>
     <message>
         <source>A session can belong to {count, plural, one {# series} other {# series}} at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс може належати щонайбільше до {count, plural, one {# серії} few {# серій} many {# серій} other {# серії}}.</translation>
     </message>
     <message>
         <source>Left out: {left, number} — already at {count, plural, one {# series} other {# series}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено: {left, number} — уже в {count, plural, one {# серії} few {# серіях} many {# серіях} other {# серії}}.</translation>
     </message>
 </context>
 <context>
@@ -868,59 +868,59 @@
     <name>AssistantMoreCard</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір тексту</translation>
     </message>
     <message>
         <source>New Conversation</source>
-        <translation type="unfinished">Нова розмова</translation>
+        <translation>Нова розмова</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">Вийти з компактного режиму</translation>
+        <translation>Вийти з компактного режиму</translation>
     </message>
     <message>
         <source>Compact Mode</source>
-        <translation type="unfinished">Компактний режим</translation>
+        <translation>Компактний режим</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати розмову</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати розмову</translation>
     </message>
     <message>
         <source>Reset Panel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути розкладку панелі</translation>
     </message>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished">Копіювати стенограму</translation>
+        <translation>Копіювати стенограму</translation>
     </message>
     <message>
         <source>Session Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробиці сеансу…</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished">Керувати моделями…</translation>
+        <translation>Керувати моделями…</translation>
     </message>
     <message>
         <source>Assistant Settings…</source>
-        <translation type="unfinished">Налаштування асистента…</translation>
+        <translation>Налаштування асистента…</translation>
     </message>
     <message>
         <source>Smaller Answer Text</source>
-        <translation type="unfinished">Менший текст відповіді</translation>
+        <translation>Менший текст відповіді</translation>
     </message>
     <message>
         <source>Bigger Answer Text</source>
-        <translation type="unfinished">Більший текст відповіді</translation>
+        <translation>Більший текст відповіді</translation>
     </message>
     <message>
         <source>Reset Answer Text Size</source>
-        <translation type="unfinished">Скинути розмір тексту відповіді</translation>
+        <translation>Скинути розмір тексту відповіді</translation>
     </message>
 </context>
 <context>
@@ -1072,27 +1072,27 @@
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати розмову</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати розмову</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш голос не транскрибується — клацніть, щоб увімкнути мікрофон</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш голос транскрибується — клацніть, щоб вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати цю відповідь</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">Вийти з компактного режиму</translation>
+        <translation>Вийти з компактного режиму</translation>
     </message>
 </context>
 <context>
@@ -1256,23 +1256,23 @@
     <name>AssistantSessionExport</name>
     <message>
         <source>You</source>
-        <translation type="unfinished">Ви</translation>
+        <translation>Ви</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">Співрозмовники</translation>
+        <translation>Співрозмовники</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Знімок екрана</translation>
+        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished">Мітки</translation>
+        <translation>Мітки</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">Запитання</translation>
+        <translation>Запитання</translation>
     </message>
 </context>
 <context>
@@ -1335,19 +1335,19 @@
     </message>
     <message>
         <source>Exported {count, plural, one {# session} other {# sessions}} to {file}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортовано {count, plural, one {# сеанс} few {# сеанси} many {# сеансів} other {# сеансу}} у {file}.</translation>
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден сеанс не відповідає «{}».</translation>
     </message>
     <message>
         <source>Korvane Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси асистента Korvane</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">Експортувати</translation>
+        <translation>Експортувати</translation>
     </message>
 </context>
 <context>
@@ -1384,23 +1384,23 @@
     <name>AssistantSessionRetentionPicker</name>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished">Зберігати сеанси протягом</translation>
+        <translation>Зберігати сеанси протягом</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation type="unfinished">Видалити старіші сеанси зараз?</translation>
+        <translation>Видалити старіші сеанси зараз?</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation type="unfinished">Збережені сеанси, якими не користувалися протягом вибраного часу, буде видалено зараз разом зі знімками екрана. Цю дію не можна скасувати.</translation>
+        <translation>Збережені сеанси, якими не користувалися протягом вибраного часу, буде видалено зараз разом зі знімками екрана. Цю дію не можна скасувати.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Скасувати</translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation type="unfinished">Видалити сеанси</translation>
+        <translation>Видалити сеанси</translation>
     </message>
 </context>
 <context>
@@ -1422,23 +1422,23 @@
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished">Ви</translation>
+        <translation>Ви</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">Співрозмовники</translation>
+        <translation>Співрозмовники</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">Знімок екрана</translation>
+        <translation>Знімок екрана</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати розмову</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати розмову</translation>
     </message>
 </context>
 <context>
@@ -1509,15 +1509,15 @@
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден сеанс не відповідає «{}».</translation>
     </message>
     <message>
         <source>No unlabeled sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден сеанс без мітки не відповідає «{}».</translation>
     </message>
     <message>
         <source>Nothing is labeled “{}” yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що нічого не має мітки «{}».</translation>
     </message>
 </context>
 <context>
@@ -1578,19 +1578,19 @@
     <name>AssistantSettings</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Як у системі</translation>
+        <translation>Як у системі</translation>
     </message>
     <message>
         <source>This model needs setting up before it can be used.</source>
-        <translation type="unfinished">Цю модель потрібно налаштувати перед використанням.</translation>
+        <translation>Цю модель потрібно налаштувати перед використанням.</translation>
     </message>
     <message>
         <source>The on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished">Локальну модель ще не завантажено.</translation>
+        <translation>Локальну модель ще не завантажено.</translation>
     </message>
     <message>
         <source>Guests: </source>
-        <translation type="unfinished">Гості: </translation>
+        <translation>Гості: </translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     </message>
     <message>
         <source>Saved sessions can be browsed and cleared in History.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережені сеанси можна переглядати й очищати в розділі «Історія».</translation>
     </message>
     <message>
         <source>Open History</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити історію</translation>
     </message>
 </context>
 <context>
@@ -1929,51 +1929,51 @@
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Прослуховування</translation>
+        <translation>Прослуховування</translation>
     </message>
     <message>
         <source>Still listening in the session it started in — click to go back to it.</source>
-        <translation type="unfinished">Досі слухає в сеансі, де почалося, — клацніть, щоб повернутися до нього.</translation>
+        <translation>Досі слухає в сеансі, де почалося, — клацніть, щоб повернутися до нього.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Зупинити</translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>The assistant is transcribing the call — click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Асистент транскрибує дзвінок — клацніть, щоб зупинити.</translation>
     </message>
     <message>
         <source>Continue Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Слухати далі</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити там, де завершилася ця стенограма, — нове мовлення додається до неї.</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати слухати</translation>
     </message>
     <message>
         <source>Start listening to the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати слухати дзвінок.</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити екран, щоб асистент бачив на ньому завдання</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished">Захопити екран</translation>
+        <translation>Захопити екран</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити вікно на передньому плані, щоб асистент бачив у ньому завдання</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished">Захопити вікно на передньому плані</translation>
+        <translation>Захопити вікно на передньому плані</translation>
     </message>
 </context>
 <context>
@@ -2011,11 +2011,11 @@
     <name>AttendeeChipsField</name>
     <message>
         <source>A name holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім’я може містити щонайбільше {count, plural, one {# символ} few {# символи} many {# символів} other {# символу}}.</translation>
     </message>
     <message>
         <source>The paste is too long: only the names in its first {count, plural, one {# character} other {# characters}} were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставлений текст задовгий: додано лише імена з перших {count, plural, one {# символу} few {# символів} many {# символів} other {# символу}}.</translation>
     </message>
 </context>
 <context>
@@ -2101,27 +2101,27 @@
     <name>ByteCount</name>
     <message>
         <source>{} KB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} КБ</translation>
     </message>
     <message>
         <source>{} MB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} МБ</translation>
     </message>
     <message>
         <source>{} GB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ГБ</translation>
     </message>
     <message>
         <source>{} TB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ТБ</translation>
     </message>
     <message>
         <source>{} PB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} ПБ</translation>
     </message>
     <message>
         <source>{count, plural, one {# byte} other {# bytes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# байт} few {# байти} many {# байтів} other {# байта}}</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>A meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч</translation>
     </message>
 </context>
 <context>
@@ -2374,63 +2374,63 @@
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Прямокутник</translation>
+        <translation>Прямокутник</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадрат</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Коло</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркальне зображення</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінії кадрування</translation>
     </message>
     <message>
         <source>Camera Mirror Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування дзеркала камери…</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування доступу до камери…</translation>
     </message>
     <message>
         <source>Korvane can&apos;t use the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не може користуватися камерою</translation>
     </message>
     <message>
         <source>Open Camera Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування камери…</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">Камеру не під’єднано</translation>
+        <translation>Камеру не під’єднано</translation>
     </message>
     <message>
         <source>The camera didn&apos;t start</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера не запустилася</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Спробувати ще раз</translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished">Малий</translation>
+        <translation>Малий</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished">Середній</translation>
+        <translation>Середній</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Великий</translation>
     </message>
 </context>
 <context>
@@ -2511,27 +2511,27 @@
     </message>
     <message>
         <source>Reading {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання {}…</translation>
     </message>
     <message>
         <source>Looking for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук {}…</translation>
     </message>
     <message>
         <source>Searching for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук за запитом {}…</translation>
     </message>
     <message>
         <source>Running {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконання {}…</translation>
     </message>
     <message>
         <source>Searching the web for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук {} в інтернеті…</translation>
     </message>
     <message>
         <source>Using {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>Використання {}…</translation>
     </message>
 </context>
 <context>
@@ -2705,15 +2705,15 @@
     </message>
     <message>
         <source>Set up the selected engine in Engine Models to enable polishing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштуйте вибраний рушій у розділі «Моделі рушіїв», щоб увімкнути очищення.</translation>
     </message>
     <message>
         <source>Polished by your selected model. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищується вибраною моделлю. Якщо результат відходить від сказаного, зберігається оригінальна транскрипція.</translation>
     </message>
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очищується завантаженою моделлю на цьому комп’ютері. Якщо результат відходить від сказаного, зберігається оригінальна транскрипція.</translation>
     </message>
 </context>
 <context>
@@ -2816,7 +2816,7 @@
     </message>
     <message>
         <source>Registered on this computer, but not signed in yet — adding a connector doesn&apos;t authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.</source>
-        <translation>Зареєстровано на цьому комп’ютері, але вхід ще не виконано — додавання конектора не авторизує його. Виконайте «claude» в терміналі, відкрийте /mcp, авторизуйте його там, а потім знову запустіть Health Check.</translation>
+        <translation>Зареєстровано на цьому комп’ютері, але вхід ще не виконано — додавання конектора не авторизує його. Виконайте «claude» в терміналі, відкрийте /mcp, авторизуйте його там, а потім знову натисніть «Перевірити стан».</translation>
     </message>
     <message>
         <source>Connected, but its tools don&apos;t reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.</source>
@@ -2828,11 +2828,11 @@
     </message>
     <message>
         <source>Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.</source>
-        <translation>Виконайте це в терміналі, потім один раз виконайте «claude» й увійдіть через /mcp. Після цього Health Check знайде його інструменти.</translation>
+        <translation>Виконайте це в терміналі, потім один раз виконайте «claude» й увійдіть через /mcp. Після цього «Перевірити стан» знайде його інструменти.</translation>
     </message>
     <message>
         <source>No connectors found yet. Run a Health Check to see what this folder can reach.</source>
-        <translation>Конекторів ще не знайдено. Запустіть Health Check, щоб побачити, до чого має доступ ця тека.</translation>
+        <translation>Конекторів ще не знайдено. Натисніть «Перевірити стан», щоб побачити, до чого має доступ ця тека.</translation>
     </message>
     <message>
         <source>Every read-only tool on the connectors below is allowed, including ones a connector adds in a later update. The assistant answers from what it hears on a call, so a sentence said out loud can decide what it looks up.</source>
@@ -2844,11 +2844,11 @@
     </message>
     <message>
         <source>{count, plural, one {# read-only} other {# read-only}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# лише для читання} few {# лише для читання} many {# лише для читання} other {# лише для читання}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# allowed} other {# allowed}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# дозволений} few {# дозволені} many {# дозволених} other {# дозволеного}}</translation>
     </message>
 </context>
 <context>
@@ -3084,11 +3084,11 @@
     </message>
     <message>
         <source>{count, plural, one {# word} other {# words}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# слово} few {# слова} many {# слів} other {# слова}}</translation>
     </message>
     <message>
         <source>This permanently deletes {count, plural, one {# transcription} other {# transcriptions}} from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це остаточно видалить {count, plural, one {# транскрипцію} few {# транскрипції} many {# транскрипцій} other {# транскрипції}} з цього комп’ютера.</translation>
     </message>
 </context>
 <context>
@@ -3273,27 +3273,27 @@
     </message>
     <message>
         <source>Cancel Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати запис</translation>
     </message>
     <message>
         <source>Stop and Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити й вставити</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished">Нічого не робити</translation>
+        <translation>Нічого не робити</translation>
     </message>
     <message>
         <source>Esc throws the recording away — nothing is transcribed or typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc відкидає запис — нічого не транскрибується й не друкується.</translation>
     </message>
     <message>
         <source>Esc stops the recording and inserts what you said, as your shortcut does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc зупиняє запис і вставляє сказане, як і ваше скорочення.</translation>
     </message>
     <message>
         <source>Esc goes on to the app you&apos;re in, and the recording carries on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc потрапляє до програми, у якій ви працюєте, а запис триває.</translation>
     </message>
 </context>
 <context>
@@ -3312,51 +3312,51 @@
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished">Завантаження…</translation>
+        <translation>Завантаження…</translation>
     </message>
     <message>
         <source>Not Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Не завантажено</translation>
     </message>
     <message>
         <source>{count, plural, one {# replacement} other {# replacements}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# заміна} few {# заміни} many {# замін} other {# заміни}}</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished">Не налаштовано</translation>
+        <translation>Не налаштовано</translation>
     </message>
     <message>
         <source>{count, plural, one {# saved} other {# saved}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# збережена} few {# збережені} many {# збережених} other {# збереженої}}</translation>
     </message>
     <message>
         <source>{} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Зекономлено {}</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Як у системі</translation>
+        <translation>Як у системі</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished">Визначати автоматично</translation>
+        <translation>Визначати автоматично</translation>
     </message>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова системи</translation>
     </message>
     <message>
         <source>Pin the language you speak so the model doesn&apos;t mistranscribe it as another (for example, English heard as Ukrainian). Choose Detect Automatically only if you switch languages between dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпіть мову, якою ви говорите, щоб модель не транскрибувала її як іншу (наприклад, англійську, почуту як українську). Вибирайте «Визначати автоматично», лише якщо ви змінюєте мову між диктуваннями.</translation>
     </message>
     <message>
         <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
-        <translation type="unfinished">Надається й оновлюється системними пакунками. Korvane транскрибує мовою вашої системи.</translation>
+        <translation>Надається й оновлюється системними пакунками. Korvane транскрибує мовою вашої системи.</translation>
     </message>
     <message>
         <source>The spoken language is detected automatically.</source>
-        <translation type="unfinished">Мова мовлення визначається автоматично.</translation>
+        <translation>Мова мовлення визначається автоматично.</translation>
     </message>
 </context>
 <context>
@@ -3506,19 +3506,19 @@
     </message>
     <message>
         <source>{} context</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст {}</translation>
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити {}</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це звільнить {} місця на диску.</translation>
     </message>
     <message>
         <source>Add an OpenAI-compatible server such as Ollama or LM Studio, on this computer or elsewhere on your network. Your text is sent to it for processing — keep it on this computer ({}) to stay fully on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте сервер, сумісний з OpenAI, наприклад Ollama чи LM Studio, на цьому комп’ютері або деінде у вашій мережі. Ваш текст надсилається йому на обробку — тримайте його на цьому комп’ютері ({}), щоб усе лишалося локальним.</translation>
     </message>
 </context>
 <context>
@@ -3602,11 +3602,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Зберегти</translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Відкрити</translation>
+        <translation>Відкрити</translation>
     </message>
 </context>
 <context>
@@ -3933,59 +3933,59 @@
     <name>IslandAlertsSettings</name>
     <message>
         <source>Each drops out of the Island for a few seconds; point at one to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожне виринає з Острова на кілька секунд; наведіть на нього вказівник, щоб затримати.</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Заряджається</translation>
+        <translation>Заряджається</translation>
     </message>
     <message>
         <source>When you plug in the adapter or unplug it: the charge, and how long it will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ви під’єднуєте чи від’єднуєте адаптер живлення: заряд і на скільки його вистачить.</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Повністю заряджено</translation>
+        <translation>Повністю заряджено</translation>
     </message>
     <message>
         <source>When the battery reaches the level below — for when to unplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли батарея досягне рівня нижче, — щоб знати, коли від’єднати живлення.</translation>
     </message>
     <message>
         <source>Full At</source>
-        <translation type="unfinished"></translation>
+        <translation>Повна при</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Низький заряд батареї</translation>
+        <translation>Низький заряд батареї</translation>
     </message>
     <message>
         <source>At {} and again at {}, with the time left.</source>
-        <translation type="unfinished"></translation>
+        <translation>При {} і ще раз при {}, із залишком часу.</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Бездротові навушники</translation>
     </message>
     <message>
         <source>When they connect, with their charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли вони під’єднуються, з їхнім зарядом.</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Whenever Caps Lock turns on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоразу, коли Caps Lock вмикається чи вимикається.</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Накопичувачі</translation>
     </message>
     <message>
         <source>When you plug in a drive or a card, with a button to eject it — and when it&apos;s safe to pull out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ви під’єднуєте накопичувач чи картку, з кнопкою, щоб його від’єднати, — і коли його можна безпечно вийняти.</translation>
     </message>
 </context>
 <context>
@@ -3999,23 +3999,23 @@
     <name>IslandAppChooser</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Готово</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Looking for applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук програм…</translation>
     </message>
     <message>
         <source>No applications are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не встановлено жодних програм.</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished">Додано</translation>
+        <translation>Додано</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Додавання</translation>
+        <translation>Додати</translation>
     </message>
 </context>
 <context>
@@ -4043,23 +4043,23 @@
     <name>IslandAppTile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Показати в менеджері файлів</translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити ліворуч</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити праворуч</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати з Острова</translation>
     </message>
 </context>
 <context>
@@ -4074,55 +4074,55 @@
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">Немає на цьому комп’ютері</translation>
+        <translation>Немає на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Click to open · Drag to reorder · Right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб відкрити · Перетягніть, щоб змінити порядок · Клацніть правою кнопкою, щоб побачити більше</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Відкрити</translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Показати в менеджері файлів</translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершити</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати з Острова</translation>
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть, щоб шукати</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб шукати</translation>
     </message>
     <message>
         <source>The keys you type search for apps. Esc clears the search, then goes back to your apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші, які ви натискаєте, шукають програми. Esc очищає пошук, а потім повертає до ваших програм.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру захопила інша програма. Клацніть, щоб спробувати ще раз.</translation>
     </message>
     <message>
         <source>Click, then type an app&apos;s name — in your language, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть і введіть назву програми — своєю мовою або англійською</translation>
     </message>
     <message>
         <source>Enter to add or remove · Esc to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter — додати чи прибрати · Esc — назад</translation>
     </message>
     <message>
         <source>Click to add or remove an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб додати чи прибрати програму</translation>
     </message>
 </context>
 <context>
@@ -4178,27 +4178,27 @@
     <name>IslandAppsSettings</name>
     <message>
         <source>The Apps page is not part of this copy of Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінки «Програми» немає в цій копії Korvane.</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">Додати на Острів</translation>
+        <translation>Додати на Острів</translation>
     </message>
     <message>
         <source>A click on the Apps page — the first button right of the Island&apos;s middle — opens one, or brings it to the front. Drag them there to change their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацання на сторінці «Програми» — перша кнопка праворуч від середини Острова — відкриває програму або виводить її на передній план. Перетягніть їх там, щоб змінити порядок.</translation>
     </message>
     <message>
         <source>No apps yet. Add them here, or with Add Apps on the Apps page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програм ще немає. Додайте їх тут або кнопкою «Додати» на сторінці «Програми» на Острові.</translation>
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">Немає на цьому комп’ютері</translation>
+        <translation>Немає на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати програму…</translation>
     </message>
 </context>
 <context>
@@ -4244,7 +4244,7 @@
     </message>
     <message>
         <source>Choose a Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати вкладку</translation>
     </message>
 </context>
 <context>
@@ -4635,47 +4635,47 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити все</translation>
     </message>
     <message>
         <source>Clear all (or press Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити все (або натисніть Esc)</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Видалити</translation>
+        <translation>Стерти</translation>
     </message>
     <message>
         <source>Delete the last digit or operation entered (long press to delete all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стерти останню введену цифру чи дію (утримуйте, щоб стерти все)</translation>
     </message>
     <message>
         <source>Secondary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Додаткові функції</translation>
     </message>
     <message>
         <source>Show alternate functions for some buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати альтернативні функції деяких кнопок</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Градуси</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіани</translation>
     </message>
     <message>
         <source>Change angular units to radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити одиниці кутів на радіани</translation>
     </message>
     <message>
         <source>Change angular units to degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити одиниці кутів на градуси</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Десяткова кома</translation>
     </message>
 </context>
 <context>
@@ -4702,55 +4702,55 @@
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Введення</translation>
     </message>
     <message>
         <source>Allow Typing</source>
-        <translation type="unfinished">Дозволити введення</translation>
+        <translation>Дозволити введення</translation>
     </message>
     <message>
         <source>Click to Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб вводити</translation>
     </message>
     <message>
         <source>The keys you type go to the calculator. Esc on an empty display, or a click anywhere else, gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші, які ви натискаєте, потрапляють до калькулятора. Esc при порожньому дисплеї або клацання деінде повертає їх.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard, so Korvane can&apos;t take what you type. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру захопила інша програма, тож Korvane не може отримувати те, що ви вводите. Клацніть, щоб спробувати ще раз.</translation>
     </message>
     <message>
         <source>Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводьте в калькулятор: цифри, + − × ÷, Enter для =, ↑ для останнього обчислення</translation>
     </message>
     <message>
         <source>Type the result into the app you&apos;re working in (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести результат у програму, у якій ви працюєте (Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Type the result into {} (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ввести результат у {} (Ctrl+Enter)</translation>
     </message>
     <message>
         <source>Click to use {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб використати {}</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished">Град</translation>
+        <translation>Град</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished">Рад</translation>
+        <translation>Рад</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Градуси</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>Радіани</translation>
     </message>
 </context>
 <context>
@@ -4804,86 +4804,86 @@
     <name>IslandCameraMirrorSettings</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">Прямокутник</translation>
+        <translation>Прямокутник</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадрат</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Коло</translation>
     </message>
     <message>
         <source>The camera is on only while the mirror is on screen, and never while this computer is locked. Nothing is recorded or saved. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера ввімкнена лише тоді, коли дзеркало на екрані, і ніколи — коли цей комп’ютер заблоковано. Нічого не записується й не зберігається. Клавіатурні скорочення — у розділі Налаштування ▸ Скорочення.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Камера</translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">Камеру не під’єднано</translation>
+        <translation>Камеру не під’єднано</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Форма</translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркальне зображення</translation>
     </message>
     <message>
         <source>Shows you the way a mirror does. Others on a call still see you the right way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує вас так, як дзеркало. Інші учасники дзвінка й далі бачать вас правильно.</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінії кадрування</translation>
     </message>
     <message>
         <source>Lines across the picture in thirds, to line yourself up for a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінії, що ділять зображення на третини, щоб вирівняти себе для дзвінка.</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до камери</translation>
     </message>
     <message>
         <source>Asked the first time you open the mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит з’являється, коли ви вперше відкриваєте дзеркало</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволено</translation>
     </message>
     <message>
         <source>The camera refuses your account. Add yourself to the video group, then log out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера відмовляє вашому обліковому запису. Додайте себе до групи video, а потім вийдіть і ввійдіть знову.</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути під Острів</translation>
     </message>
 </context>
 <context>
     <name>IslandCameraMirrorWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished">Показати дзеркало камери</translation>
+        <translation>Показати дзеркало камери</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Увімкнено</translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Hide Camera Mirror</source>
-        <translation type="unfinished">Сховати дзеркало камери</translation>
+        <translation>Сховати дзеркало камери</translation>
     </message>
 </context>
 <context>
@@ -4897,39 +4897,39 @@
     <name>IslandCaptureWidgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Скасувати</translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished">Захопити область</translation>
+        <translation>Захопити область</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще немає знімків екрана</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Нещодавні знімки екрана вимкнено</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished">Зупинити запис</translation>
+        <translation>Зупинити запис</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Призупинено</translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">Запис</translation>
+        <translation>Запис</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати область</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished">Збереження запису…</translation>
+        <translation>Збереження запису…</translation>
     </message>
 </context>
 <context>
@@ -5381,79 +5381,79 @@
     <name>IslandClipboardSettings</name>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігноровані програми</translation>
     </message>
     <message>
         <source>Pinned clips are kept until you remove them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплені елементи зберігаються, доки ви їх не видалите.</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати історію буфера обміну</translation>
     </message>
     <message>
         <source>Text, links, pictures, files and colors you copy are kept on this computer, on the Clipboard page in the Island. Passwords — anything a password manager marks as secret — are never kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тексти, посилання, зображення, файли й кольори, які ви копіюєте, зберігаються на цьому комп’ютері, на сторінці «Буфер обміну» на Острові. Паролі — усе, що менеджер паролів позначає як секретне, — ніколи не зберігаються.</translation>
     </message>
     <message>
         <source>Clipboard Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до буфера обміну</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати елементи протягом</translation>
     </message>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished">24 години</translation>
+        <translation>24 години</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished">7 днів</translation>
+        <translation>7 днів</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished">30 днів</translation>
+        <translation>30 днів</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished">Завжди</translation>
+        <translation>Завжди</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацання елемента</translation>
     </message>
     <message>
         <source>Pastes It</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставляє його</translation>
     </message>
     <message>
         <source>Copies It</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіює його</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію…</translation>
     </message>
     <message>
         <source>Clear the clipboard history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію буфера обміну?</translation>
     </message>
     <message>
         <source>Every clip that isn&apos;t pinned is removed from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі незакріплені елементи буде видалено з цього комп’ютера.</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">Очистити історію</translation>
+        <translation>Очистити історію</translation>
     </message>
     <message>
         <source>What you copy in these apps is never kept. The password managers are on the list from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Те, що ви копіюєте в цих програмах, ніколи не зберігається. Менеджери паролів є в списку від самого початку.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати програму…</translation>
     </message>
 </context>
 <context>
@@ -5510,35 +5510,35 @@
     <name>IslandClipboardWidget</name>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished">Клацніть, щоб вставити</translation>
+        <translation>Клацніть, щоб вставити</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished">Клацніть, щоб скопіювати</translation>
+        <translation>Клацніть, щоб скопіювати</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Призупинено</translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">Не дозволено</translation>
+        <translation>Не дозволено</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished">Ще нічого не скопійовано</translation>
+        <translation>Ще нічого не скопійовано</translation>
     </message>
     <message>
         <source>Clipboard history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію буфера обміну вимкнено.</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
-        <translation type="unfinished">Історію буфера обміну призупинено.</translation>
+        <translation>Історію буфера обміну призупинено.</translation>
     </message>
 </context>
 <context>
@@ -5638,51 +5638,51 @@
     <name>IslandColorPickerSettings</name>
     <message>
         <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір кольору не потребує дозволу: Korvane показує лупу над екраном і зберігає лише колір, який ви клацнули. Клавіатурні скорочення — у розділі Налаштування ▸ Скорочення.</translation>
     </message>
     <message>
         <source>Copy As</source>
-        <translation type="unfinished">Копіювати як</translation>
+        <translation>Копіювати як</translation>
     </message>
     <message>
         <source>Copy Each Color You Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати кожен вибраний колір</translation>
     </message>
     <message>
         <source>The color is on the clipboard the moment you click, written the way chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Колір потрапляє в буфер обміну в момент клацання, записаний так, як вибрано вище.</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex малими літерами</translation>
     </message>
     <message>
         <source>Write hex codes in small letters, the way many stylesheets do.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати шістнадцяткові коди малими літерами, як у багатьох таблицях стилів.</translation>
     </message>
     <message>
         <source>Show Each Color on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати кожен колір на Острові</translation>
     </message>
     <message>
         <source>A card with the color and its values drops out of the Island for a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка з кольором і його значеннями виринає з Острова на кілька секунд.</translation>
     </message>
     <message>
         <source>Clear Color History…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію кольорів…</translation>
     </message>
     <message>
         <source>Clear the color history?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію кольорів?</translation>
     </message>
     <message>
         <source>Every color that isn&apos;t pinned is removed from the Colors page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі незакріплені кольори буде видалено зі сторінки «Кольори».</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">Очистити історію</translation>
+        <translation>Очистити історію</translation>
     </message>
 </context>
 <context>
@@ -5802,58 +5802,58 @@
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">Швидке керування</translation>
+        <translation>Швидке керування</translation>
     </message>
 </context>
 <context>
     <name>IslandDictation</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Прослуховування</translation>
+        <translation>Прослуховування</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Готово</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Editing…</source>
-        <translation type="unfinished">Редагування…</translation>
+        <translation>Редагування…</translation>
     </message>
     <message>
         <source>Adding Reminder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання нагадування…</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished">Переклад…</translation>
+        <translation>Переклад…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished">Транскрибування…</translation>
+        <translation>Транскрибування…</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування — клацніть, щоб зупинити</translation>
     </message>
     <message>
         <source>Dictate — hold for Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Диктувати — утримуйте для швидкого керування</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Your microphone is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished">Нагадування</translation>
+        <translation>Нагадування</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Редагувати виділене</translation>
+        <translation>Редагувати виділене</translation>
     </message>
 </context>
 <context>
@@ -5908,7 +5908,7 @@
     <name>IslandDisplaysLook</name>
     <message>
         <source>{count, plural, one {Back on in # s} other {Back on in # s}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Увімкнеться за # с} few {Увімкнеться за # с} many {Увімкнеться за # с} other {Увімкнеться за # с}}</translation>
     </message>
 </context>
 <context>
@@ -5935,11 +5935,11 @@
     </message>
     <message>
         <source>Turn Off {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути {}</translation>
     </message>
     <message>
         <source>Turn On {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути {}</translation>
     </message>
 </context>
 <context>
@@ -5962,7 +5962,7 @@
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічне світло</translation>
     </message>
 </context>
 <context>
@@ -6070,11 +6070,11 @@
     <name>IslandDownloadCellArea</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Показати в менеджері файлів</translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">Більше</translation>
+        <translation>Більше</translation>
     </message>
 </context>
 <context>
@@ -6216,22 +6216,22 @@
     <name>IslandDownloadsWidget</name>
     <message>
         <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
-        <translation type="unfinished">Клацніть, щоб відкрити, або перетягніть у будь-яку програму. Ctrl+клацання показує файл у менеджері файлів.</translation>
+        <translation>Клацніть, щоб відкрити, або перетягніть у будь-яку програму. Ctrl+клацання показує файл у менеджері файлів.</translation>
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>Бачте файли, щойно вони надходять</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки нічого</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsWidgetFile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Показати в менеджері файлів</translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
 </context>
 <context>
@@ -6335,31 +6335,31 @@
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть, щоб шукати</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб шукати</translation>
     </message>
     <message>
         <source>The keys you type search for emoji. Esc clears the search, then gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші, які ви натискаєте, шукають емодзі. Esc очищає пошук, а потім повертає клавіші.</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру захопила інша програма. Клацніть, щоб спробувати ще раз.</translation>
     </message>
     <message>
         <source>Click, then type what you&apos;re looking for — in any language you use, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть і введіть, що шукаєте, — будь-якою мовою, якою ви користуєтеся, або англійською</translation>
     </message>
     <message>
         <source>Enter to insert · Shift+Enter to add more · Ctrl+C to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter — вставити · Shift+Enter — додати ще · Ctrl+C — скопіювати</translation>
     </message>
     <message>
         <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
-        <translation type="unfinished">Клацніть, щоб вставити · Shift+клацання — додати ще · Alt+клацання — скопіювати</translation>
+        <translation>Клацніть, щоб вставити · Shift+клацання — додати ще · Alt+клацання — скопіювати</translation>
     </message>
 </context>
 <context>
@@ -6435,15 +6435,15 @@
     </message>
     <message>
         <source>Do Not Disturb — hold to choose a Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Не турбувати — утримуйте, щоб вибрати режим зосередження</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source> is on — click to turn it off</source>
-        <translation type="unfinished"></translation>
+        <translation> — увімкнено, клацніть, щоб вимкнути</translation>
     </message>
 </context>
 <context>
@@ -6477,15 +6477,15 @@
     <name>IslandFocusWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished">Не турбувати</translation>
+        <translation>Не турбувати</translation>
     </message>
     <message>
         <source>Turn off {}</source>
-        <translation type="unfinished">Вимкнути режим {}</translation>
+        <translation>Вимкнути режим {}</translation>
     </message>
 </context>
 <context>
@@ -6523,27 +6523,27 @@
     </message>
     <message>
         <source>Every widget is on Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі віджети вже на Головній</translation>
     </message>
     <message>
         <source>More Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Більше віджетів</translation>
     </message>
     <message>
         <source>Drag to reorder · − to remove · + to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть, щоб змінити порядок · − — прибрати · + — додати</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished">Перетягніть, щоб змінити порядок</translation>
+        <translation>Перетягніть, щоб змінити порядок</translation>
     </message>
     <message>
         <source>Reset Home?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути Головну?</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Скинути</translation>
+        <translation>Скинути</translation>
     </message>
 </context>
 <context>
@@ -6576,66 +6576,66 @@
     </message>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished">Відкрити {}</translation>
+        <translation>Відкрити {}</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeSettings</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Головна</translation>
     </message>
     <message>
         <source>The widgets on the Island&apos;s Home page, in this order. Drag them to reorder, or click Edit Widgets at the end of the page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віджети сторінки «Головна» Острова в такому порядку. Перетягніть їх, щоб змінити порядок, або клацніть «Змінити віджети» в кінці сторінки на Острові.</translation>
     </message>
     <message>
         <source>Turn On…</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути…</translation>
     </message>
     <message>
         <source>Switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено.</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished">Повернути типове</translation>
+        <translation>Повернути типове</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">Далі</translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>The Up Next widget shows the meeting you&apos;re in, or the one you&apos;re heading into, from the calendars Korvane already watches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віджет «Далі» показує зустріч, на якій ви зараз, або ту, на яку збираєтеся, з календарів, за якими Korvane вже стежить.</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">Календар</translation>
+        <translation>Календар</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Під’єднано</translation>
+        <translation>Під’єднано</translation>
     </message>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished">Під’єднати календар</translation>
+        <translation>Під’єднати календар</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">Заблокувати екран</translation>
+        <translation>Екран блокування</translation>
     </message>
     <message>
         <source>Anyone at your computer can see the lock screen, so widgets with private content, like Clipboard, Notifications, Downloads and Chat, never appear there, and neither do the tools you can only use on the desktop. Lock the computer with the padlock in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран блокування бачить будь-хто біля вашого комп’ютера, тож віджети з приватним вмістом, як-от «Буфер обміну», «Сповіщення», «Завантаження» й «Чат», там ніколи не з’являються, як і інструменти, якими можна користуватися лише на робочому столі. Блокуйте комп’ютер замком на Острові.</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати віджети на екрані блокування</translation>
     </message>
     <message>
         <source>Whenever this computer is locked, your Home widgets appear under the clock, in the same order, and work as they do on Home. What needs the desktop, like opening a page or joining a call, happens as soon as you unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоразу, коли цей комп’ютер заблоковано, ваші віджети з Головної з’являються під годинником у тому самому порядку й працюють так само, як на Головній. Те, що потребує робочого столу, як-от відкриття сторінки чи приєднання до дзвінка, відбувається одразу після розблокування.</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# нагадування} few {# нагадування} many {# нагадувань} other {# нагадування}}</translation>
     </message>
 </context>
 <context>
@@ -6741,35 +6741,35 @@
     </message>
     <message>
         <source>Keep Awake — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Не засинати — утримуйте, щоб вибрати тривалість</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Showing you as active — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви показуєтеся активними — клацніть, щоб зупинити</translation>
     </message>
     <message>
         <source>Keeping this computer awake — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютер не засинає — клацніть, щоб зупинити</translation>
     </message>
     <message>
         <source>Until Stopped, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>До зупинки, з активним статусом</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">До зупинки</translation>
+        <translation>До зупинки</translation>
     </message>
     <message>
         <source> left, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation> залишилося, з активним статусом</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> залишилося</translation>
     </message>
 </context>
 <context>
@@ -6803,38 +6803,38 @@
     <name>IslandKeepAwakeSettings</name>
     <message>
         <source>While Keep Awake runs with Stay Active on, this computer doesn&apos;t lock itself either. Keep Awake itself is the cup in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки «Не засинати» працює з увімкненим параметром «Активний статус», цей комп’ютер також не блокується. Саме «Не засинати» — це чашка на Острові.</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">Активний статус</translation>
+        <translation>Активний статус</translation>
     </message>
     <message>
         <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
-        <translation type="unfinished">Поки діє Не засинати, Slack, Teams та інші програми бачать вас активними</translation>
+        <translation>Поки діє Не засинати, Slack, Teams та інші програми бачать вас активними</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished">Не засинати</translation>
+        <translation>Не засинати</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви показуєтеся активними</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">До зупинки</translation>
+        <translation>До зупинки</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Зупинити</translation>
+        <translation>Зупинити</translation>
     </message>
 </context>
 <context>
@@ -6849,23 +6849,23 @@
     </message>
     <message>
         <source>Lock Keyboard — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокувати клавіатуру — утримуйте, щоб вибрати тривалість</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Keyboard locked — click to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру заблоковано — клацніть, щоб розблокувати</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">До розблокування</translation>
+        <translation>До розблокування</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> залишилося</translation>
     </message>
 </context>
 <context>
@@ -6905,86 +6905,86 @@
     <name>IslandKeyboardLockWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished">Заблокувати клавіатуру</translation>
+        <translation>Заблокувати клавіатуру</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">До розблокування</translation>
+        <translation>До розблокування</translation>
     </message>
     <message>
         <source>Unlock Keyboard</source>
-        <translation type="unfinished">Розблокувати клавіатуру</translation>
+        <translation>Розблокувати клавіатуру</translation>
     </message>
 </context>
 <context>
     <name>IslandLiveActivitiesSettings</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished">Диктування</translation>
+        <translation>Диктування</translation>
     </message>
     <message>
         <source>Dictate is the first of the Island&apos;s tools — hold it for Quick Controls. The AI Assistant is in the top row, after Chat and Meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Диктувати» — перший з інструментів Острова; утримуйте його для швидкого керування. Асистент ШІ — у верхньому ряду, після сторінок «Чат» і «Зустрічі».</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати диктування на Острові</translation>
     </message>
     <message>
         <source>While you dictate, the Island shows that Korvane is listening — in the color of what you&apos;re doing — then working, then done. Point at it to stop or cancel. Without an Island or pill to show it on, the floating indicator is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки ви диктуєте, Острів показує, що Korvane слухає, — кольором того, що ви робите, — потім що вона працює, а потім що завершила. Наведіть на нього вказівник, щоб зупинити чи скасувати. Якщо немає Острова чи пігулки, де це показати, використовується плаваючий індикатор.</translation>
     </message>
     <message>
         <source>Meetings and AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічі й Асистент ШІ</translation>
     </message>
     <message>
         <source>The Meetings page, beside Chat, is where Meeting Notes lives: the day&apos;s meetings and every one before, with their notes, transcripts and setup. What it shows never appears in a screen share, and while the Island asks about a meeting or anything is being recorded, it keeps out of screen shares and recordings too, even when you&apos;ve let them see Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка «Зустрічі» поряд зі сторінкою «Чат» — це дім режиму «Нотатки зустрічей»: зустрічі дня й усі попередні, з нотатками, стенограмами й підготовкою. Її вміст ніколи не з’являється під час показу екрана, а поки Острів питає про зустріч або щось записується, він не потрапляє й у покази екрана та записи, навіть якщо ви дозволили їм бачити Korvane.</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний відлік до наступної зустрічі</translation>
     </message>
     <message>
         <source>For the last five minutes before a meeting, the Island counts down to it. Point at it to join the call or record it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Останні п’ять хвилин перед зустріччю Острів веде до неї зворотний відлік. Наведіть на нього вказівник, щоб приєднатися до дзвінка чи записати його.</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Питати про зустрічі на Острові</translation>
     </message>
     <message>
         <source>Whether to record a meeting as it starts, and whether to stop once it has ended, is asked out of the Island — with the call&apos;s Join button — and the Island says when the notes are ready. Off, the questions use a window of their own and the notification list says the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чи записувати зустріч, коли вона починається, і чи зупинити запис, коли вона закінчилася, питає Острів — разом із кнопкою «Приєднатися» дзвінка, — і Острів повідомляє, коли нотатки готові. Якщо вимкнено, запитання з’являються в окремому вікні, а решту каже список сповіщень.</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати Асистента ШІ на Острові</translation>
     </message>
     <message>
         <source>While the assistant listens, the Island shows it and for how long. Point at it to mute your side, open the assistant or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки асистент слухає, Острів показує це й відтоді, скільки часу минуло. Наведіть на нього вказівник, щоб вимкнути свій мікрофон, відкрити асистента чи зупинити.</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність і яскравість</translation>
     </message>
     <message>
         <source>Brightness changes the display the pointer is on — the built-in one, other monitors over their cable where they allow it, and any other by dimming it. The keyboard backlight keeps the desktop&apos;s own pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Яскравість змінює екран, на якому вказівник, — вбудований, інші монітори через кабель, якщо вони це дозволяють, а будь-який інший — затемненням зображення. Підсвічування клавіатури зберігає спливне вікно робочого столу.</translation>
     </message>
     <message>
         <source>Show Volume and Brightness on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати гучність і яскравість на Острові</translation>
     </message>
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіші гучності й яскравості показують рівень на Острові замість спливного вікна робочого столу. Alt+Shift із клавішею змінює на чверть кроку.</translation>
     </message>
 </context>
 <context>
@@ -7125,35 +7125,35 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished">Записати</translation>
+        <translation>Записати</translation>
     </message>
     <message>
         <source>Record the meeting into this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зустріч у цей сеанс</translation>
     </message>
     <message>
         <source>Continue Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити запис</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити там, де завершилася ця стенограма, — нове мовлення додається до неї.</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш голос не транскрибується — клацніть, щоб увімкнути мікрофон</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished">Мікрофон вимкнено</translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш голос транскрибується — клацніть, щоб вимкнути мікрофон</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished">Мікрофон увімкнено</translation>
+        <translation>Мікрофон увімкнено</translation>
     </message>
 </context>
 <context>
@@ -7178,42 +7178,42 @@
     <name>IslandMeetingDetails</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Зустріч без назви</translation>
+        <translation>Зустріч без назви</translation>
     </message>
     <message>
         <source>Korvane will ask whether to record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane запитає, чи записувати її, коли вона почнеться.</translation>
     </message>
     <message>
         <source>Korvane will record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane запише її, коли вона почнеться.</translation>
     </message>
     <message>
         <source>Not recorded</source>
-        <translation type="unfinished">Не записано</translation>
+        <translation>Не записано</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не записано.</translation>
     </message>
     <message>
         <source>A recording from that time isn&apos;t linked to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жоден запис того часу з нею не пов’язано.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingFollowUpBar</name>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитайте про цю зустріч…</translation>
     </message>
     <message>
         <source>Ask About This Answer</source>
-        <translation type="unfinished">Запитати про цю відповідь</translation>
+        <translation>Запитати про цю відповідь</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished">Запитати</translation>
+        <translation>Запитати</translation>
     </message>
 </context>
 <context>
@@ -7241,125 +7241,125 @@
     <name>IslandMeetingNotesTab</name>
     <message>
         <source>Edited {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінено о {}</translation>
     </message>
     <message>
         <source>Written by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Автор: {}</translation>
     </message>
     <message>
         <source>Copy these notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати ці нотатки</translation>
     </message>
     <message>
         <source>Copy these minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати цей протокол</translation>
     </message>
     <message>
         <source>Copy this transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати цю стенограму</translation>
     </message>
     <message>
         <source>Copy these chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати ці розділи</translation>
     </message>
     <message>
         <source>Previous notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередні нотатки</translation>
     </message>
     <message>
         <source>Next notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступні нотатки</translation>
     </message>
     <message>
         <source>Edit this by hand — fix a name, drop a line, add what the model missed</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити вручну — виправити ім’я, прибрати рядок, додати те, що модель пропустила</translation>
     </message>
     <message>
         <source>Save as Markdown…</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти як Markdown…</translation>
     </message>
     <message>
         <source>The write-up appears here — made when you stop recording, or anytime with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумок з’явиться тут — його створюють, коли ви зупиняєте запис, або будь-коли кнопкою вище.</translation>
     </message>
     <message>
         <source>Finishing an answer in another session…</source>
-        <translation type="unfinished">Завершення відповіді в іншому сеансі…</translation>
+        <translation>Завершення відповіді в іншому сеансі…</translation>
     </message>
     <message>
         <source>Markdown — exactly what Copy and Save produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown — саме те, що створюють «Копіювати» і «Зберегти»</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished">Відновити</translation>
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>Put the model&apos;s own version back, discarding your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути версію моделі, відкинувши ваші зміни</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">Готово</translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Зберегти</translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Couldn&apos;t save “{}”: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти «{}»: {}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingOutputChooser</name>
     <message>
         <source>{request} — read in {count, plural, one {# pass} other {# passes}}, because it&apos;s longer than this model&apos;s context. A model with a larger window does it in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>{request} — прочитано за {count, plural, one {# прохід} few {# проходи} many {# проходів} other {# проходу}}, бо текст довший за контекст цієї моделі. Модель із більшим вікном зробить це за один.</translation>
     </message>
     <message>
         <source>Write Up the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумувати зустріч</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрити</translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished">Форма нотаток</translation>
+        <translation>Форма нотаток</translation>
     </message>
     <message>
         <source>{count, plural, one {# pass} other {# passes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# прохід} few {# проходи} many {# проходів} other {# проходу}}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingPrompt</name>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зараз</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустити</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Налаштування</translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Зупинити</translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати далі</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished">Приєднатися</translation>
+        <translation>Приєднатися</translation>
     </message>
 </context>
 <context>
@@ -7393,15 +7393,15 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Перейменувати</translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Зустріч без назви</translation>
+        <translation>Зустріч без назви</translation>
     </message>
     <message>
         <source>Guests: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Гості: {}</translation>
     </message>
 </context>
 <context>
@@ -7535,42 +7535,42 @@
     </message>
     <message>
         <source>{} of {}</source>
-        <translation type="unfinished">{} з {}</translation>
+        <translation>{} з {}</translation>
     </message>
     <message>
         <source>Some of the invitation has no name in the calendar. The notes are told the list is incomplete, so they won&apos;t hand an action item to someone just because they&apos;re named here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частина запрошених не має імені в календарі. Нотатки знають, що список неповний, тож не доручать завдання комусь лише тому, що його тут названо.</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. These names are what lets an action item say who owns it — the notes use one only when the meeting actually names that person.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усіх, крім вас, записано одним каналом, тож стенограма не розрізняє голоси. Саме ці імена дають змогу завданню вказати відповідального — нотатки використовують ім’я, лише коли на зустрічі справді називають цю людину.</translation>
     </message>
     <message>
         <source>My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Мої типові налаштування</translation>
     </message>
     <message>
         <source>This Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця зустріч</translation>
     </message>
     <message>
         <source>This session hasn&apos;t been set up yet, so it follows your defaults. Changing anything here makes the setup its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс ще не підготовлено, тож він дотримується ваших типових налаштувань. Будь-яка зміна тут дає йому власну підготовку.</translation>
     </message>
     <message>
         <source>This setup belongs to this session alone. Your defaults for new meetings are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця підготовка належить лише цьому сеансу. Ваші типові налаштування для нових зустрічей не змінюються.</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSoon</name>
     <message>
         <source>in {}</source>
-        <translation type="unfinished">за {}</translation>
+        <translation>за {}</translation>
     </message>
     <message>
         <source>started</source>
-        <translation type="unfinished"></translation>
+        <translation>почалася</translation>
     </message>
 </context>
 <context>
@@ -7611,27 +7611,27 @@
     <name>IslandMeetingTranscriptTab</name>
     <message>
         <source>Listening to everyone but you — turn on Mic to include what you say in the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування всіх, крім вас, — увімкніть «Мікрофон», щоб додати до нотаток те, що ви кажете.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting. Your own voice is off until you turn on Mic.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почніть слухати, щоб записати зустріч. Ваш власний голос вимкнено, доки ви не ввімкнете «Мікрофон».</translation>
     </message>
     <message>
         <source>Listening… the meeting will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування… зустріч з’явиться тут.</translation>
     </message>
     <message>
         <source>Start listening to record the meeting here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почніть слухати, щоб записати зустріч тут.</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити вікно на передньому плані, щоб асистент бачив у ньому завдання</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Захопити екран, щоб асистент бачив на ньому завдання</translation>
     </message>
 </context>
 <context>
@@ -7684,7 +7684,7 @@
     </message>
     <message>
         <source>{count, plural, one {# recording} other {# recordings}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# запис} few {# записи} many {# записів} other {# запису}}</translation>
     </message>
 </context>
 <context>
@@ -7944,38 +7944,38 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки відтворення</translation>
     </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати, що грає</translation>
     </message>
     <message>
         <source>While music plays, a small strip around the Island shows the song. Point at it or click it for the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки грає музика, невелика смуга навколо Острова показує пісню. Наведіть на неї вказівник або клацніть її, щоб побачити подробиці.</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати обкладинки в інтернеті</translation>
     </message>
     <message>
         <source>For songs whose player sends no cover, the cover is looked up on {}, which sees the song&apos;s title and artist. Only while “Show What&apos;s Playing” is on; songs with a cover of their own show it either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для пісень, плеєр яких не надсилає обкладинки, її шукають у сервісі {}, який бачить назву пісні й виконавця. Лише коли «Показувати, що грає» увімкнено; пісні з власною обкладинкою показують її в будь-якому разі.</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізовані тексти пісень</translation>
     </message>
     <message>
         <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking — nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тексти пісень шукають на {}, безкоштовному сайті текстів. Він бачить назву пісні, виконавця, альбом і тривалість, а також яка версія Korvane питає, — і нічого більше.</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до музики</translation>
     </message>
 </context>
 <context>
@@ -8025,103 +8025,103 @@
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Заряджається</translation>
+        <translation>Заряджається</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished">Не заряджається</translation>
+        <translation>Не заряджається</translation>
     </message>
     <message>
         <source>Connected to power</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано до живлення</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished">Від батареї</translation>
+        <translation>Від батареї</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Повністю заряджено</translation>
+        <translation>Повністю заряджено</translation>
     </message>
     <message>
         <source>You can unplug the adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>Можна від’єднати адаптер живлення</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Низький заряд батареї</translation>
+        <translation>Низький заряд батареї</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Від’єднати</translation>
     </message>
     <message>
         <source>Safe to Disconnect</source>
-        <translation type="unfinished">Можна від’єднати</translation>
+        <translation>Можна від’єднати</translation>
     </message>
     <message>
         <source>Couldn&apos;t Eject</source>
-        <translation type="unfinished">Не вдалося від’єднати</translation>
+        <translation>Не вдалося від’єднати</translation>
     </message>
     <message>
         <source>{} is still in use</source>
-        <translation type="unfinished"></translation>
+        <translation>{} досі використовується</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Відкрити</translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished">Завантажено</translation>
+        <translation>Завантажено</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished">Caps Lock увімкнено</translation>
+        <translation>Caps Lock увімкнено</translation>
     </message>
     <message>
         <source>Caps Lock Off</source>
-        <translation type="unfinished">Caps Lock вимкнено</translation>
+        <translation>Caps Lock вимкнено</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished">Мікрофон вимкнено</translation>
+        <translation>Мікрофон вимкнено</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished">Мікрофон увімкнено</translation>
+        <translation>Мікрофон увімкнено</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">Під’єднано</translation>
+        <translation>Під’єднано</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished">Увімкнути</translation>
+        <translation>Увімкнути</translation>
     </message>
     <message>
         <source>Keep Off</source>
-        <translation type="unfinished">Не вмикати</translation>
+        <translation>Не вмикати</translation>
     </message>
     <message>
         <source>Calculating…</source>
-        <translation type="unfinished">Обчислення…</translation>
+        <translation>Обчислення…</translation>
     </message>
     <message>
         <source>{} until full</source>
-        <translation type="unfinished">{} до повного заряду</translation>
+        <translation>{} до повного заряду</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">Залишилося: {}</translation>
+        <translation>Залишилося: {}</translation>
     </message>
     <message>
         <source>{} · Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · Під’єднано</translation>
     </message>
 </context>
 <context>
@@ -8171,62 +8171,62 @@
     </message>
     <message>
         <source>Unread: {}</source>
-        <translation type="unfinished">Непрочитані: {}</translation>
+        <translation>Непрочитані: {}</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">Усі</translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрочитані</translation>
     </message>
     <message>
         <source>Mark as Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити як непрочитане</translation>
     </message>
     <message>
         <source>Mark as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначити як прочитане</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsSettings</name>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми, що лишаються в куті</translation>
     </message>
     <message>
         <source>Your desktop&apos;s do-not-disturb setting still decides what you see. Alerts that wait for an answer stay in the corner, and so does anything that arrives while you dictate or while the Island is open. Notifications are never written to disk, and the Island keeps them out of screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування «Не турбувати» вашого робочого столу й далі вирішує, що ви бачите. Попередження, які чекають на відповідь, лишаються в куті, як і все, що надходить, поки ви диктуєте або поки Острів відкритий. Сповіщення ніколи не записуються на диск, а Острів не пускає їх у покази екрана.</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати сповіщення на Острові</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island. Your desktop draws its own banners inside its shell, where Korvane can&apos;t move them, so they still show in the corner too. Click one on the Island to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Банери ваших програм виринають з Острова. Робочий стіл малює власні банери у своїй оболонці, де Korvane не може їх перемістити, тож вони й далі з’являються також у куті. Клацніть банер на Острові, щоб відкрити його, або наведіть на нього вказівник, щоб затримати.</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island instead of the corner of the screen. Click one to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Банери ваших програм виринають з Острова, а не з кута екрана. Клацніть банер, щоб відкрити його, або наведіть на нього вказівник, щоб затримати.</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати список сповіщень</translation>
     </message>
     <message>
         <source>The bell right of the Island&apos;s middle opens every notification since Korvane started, newest first, with the ones you haven&apos;t read marked, so none is lost when several arrive at once. Kept only in memory: quitting Korvane empties the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзвоник праворуч від середини Острова відкриває всі сповіщення від запуску Korvane, найновіші першими, з позначеними непрочитаними, тож жодне не загубиться, коли кілька надходять одночасно. Зберігаються лише в пам’яті: вихід із Korvane очищає список.</translation>
     </message>
     <message>
         <source>Notifications from these apps keep the desktop&apos;s own banner, in the corner of the screen — for an app you often reply to from its banner, say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення цих програм зберігають банер робочого стола в куті екрана — наприклад, для програми, на яку ви часто відповідаєте з банера.</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати програму…</translation>
     </message>
 </context>
 <context>
@@ -8240,7 +8240,7 @@
     <name>IslandNowPlayingCard</name>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished">Мікшер звуку</translation>
+        <translation>Мікшер звуку</translation>
     </message>
 </context>
 <context>
@@ -8277,35 +8277,35 @@
     <name>IslandPlaylistPicker</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки відтворення</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Спробувати ще раз</translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Couldn&apos;t play</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відтворити</translation>
     </message>
     <message>
         <source>Reading your playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання ваших списків відтворення…</translation>
     </message>
     <message>
         <source>Couldn&apos;t read your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати ваші списки відтворення.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in your music player first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Списків відтворення ще немає. Спершу створіть список у своєму музичному плеєрі.</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in {} first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Списків відтворення ще немає. Спершу створіть список у {}.</translation>
     </message>
     <message>
         <source>Playing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворюється {}</translation>
     </message>
 </context>
 <context>
@@ -8628,11 +8628,11 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# нагадування} few {# нагадування} many {# нагадувань} other {# нагадування}}</translation>
     </message>
     <message>
         <source>{count, plural, one {and # more…} other {and # more…}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {і ще #…} few {і ще #…} many {і ще #…} other {і ще #…}}</translation>
     </message>
 </context>
 <context>
@@ -8647,7 +8647,7 @@
     </message>
     <message>
         <source>New Reminder — try “Call Ann tomorrow at 5”</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове нагадування — спробуйте «Зателефонувати Анні завтра о 17»</translation>
     </message>
 </context>
 <context>
@@ -8761,7 +8761,7 @@
     </message>
     <message>
         <source>{count, plural, one {Nothing completed in the last day} other {Nothing completed in the last # days}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {За останній # день нічого не виконано} few {За останні # дні нічого не виконано} many {За останні # днів нічого не виконано} other {За останні # дня нічого не виконано}}</translation>
     </message>
 </context>
 <context>
@@ -8775,91 +8775,91 @@
     <name>IslandRemindersSettings</name>
     <message>
         <source>Korvane keeps your reminders on this computer, one file each, in folders that calendar programs and phones can sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane зберігає ваші нагадування на цьому комп’ютері, кожне в окремому файлі, у теках, які можуть синхронізувати календарні програми й телефони.</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до нагадувань</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволено</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished">Під’єднати до Нагадувань</translation>
+        <translation>Під’єднати до Нагадувань</translation>
     </message>
     <message>
         <source>The reminders folder can&apos;t be read or written. Check that it belongs to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теку нагадувань не вдається прочитати чи записати. Перевірте, що вона належить вам.</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки</translation>
     </message>
     <message>
         <source>A list switched off stays in Reminders, but the Island leaves it out: its page, its widget and the reminders it says when they&apos;re due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнений список лишається в Нагадуваннях, але Острів його пропускає: його сторінку, віджет і нагадування, про які він повідомляє в строк.</translation>
     </message>
     <message>
         <source>The Default List</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий список</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові нагадування потрапляють до</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли настає строк нагадування</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати на Острові</translation>
     </message>
     <message>
         <source>With Done and Snooze a click away.</source>
-        <translation type="unfinished"></translation>
+        <translation>З кнопками «Готово» й «Відкласти» на відстані клацання.</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворювати звук</translation>
     </message>
     <message>
         <source>A short chime as the reminder drops out of the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Короткий дзвінок, коли нагадування виринає з Острова.</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання голосом</translation>
     </message>
     <message>
         <source>Press the key, say what to remember and when, and press it again — or hold it while you speak. It works in every language Korvane speaks, and the Island shows what it understood, with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть клавішу, скажіть, про що й коли нагадати, і натисніть її знову — або утримуйте її, поки говорите. Це працює кожною мовою, якою говорить Korvane, а Острів показує, що вона зрозуміла, з кнопкою «Повернути».</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">Додати нагадування</translation>
+        <translation>Додати нагадування</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Call Mia tomorrow at 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Зателефонувати Мії завтра о 17</translation>
     </message>
     <message>
         <source>In 20 minutes take the laundry out</source>
-        <translation type="unfinished"></translation>
+        <translation>Через 20 хвилин вийняти білизну</translation>
     </message>
     <message>
         <source>Every Monday at 9 send the report</source>
-        <translation type="unfinished"></translation>
+        <translation>Щопонеділка о 9 надсилати звіт</translation>
     </message>
     <message>
         <source>Pay the rent on Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплатити оренду в п’ятницю</translation>
     </message>
 </context>
 <context>
@@ -8910,174 +8910,174 @@
     <name>IslandReport</name>
     <message>
         <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation type="unfinished">Скопійовано — щоб вставляти, Korvane потрібен дозвіл Доступність</translation>
+        <translation>Скопійовано — щоб вставляти, Korvane потрібен дозвіл Доступність</translation>
     </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не відкрито: менеджер файлів не встановлено</translation>
     </message>
     <message>
         <source>The file manager couldn&apos;t open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджерові файлів не вдалося відкрити теку</translation>
     </message>
     <message>
         <source>Saved to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено в {}</translation>
     </message>
     <message>
         <source>Korvane isn&apos;t allowed to save to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane не має дозволу зберігати в {}</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished">Скопійовано</translation>
+        <translation>Скопійовано</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти знімок екрана</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished">Текст скопійовано</translation>
+        <translation>Текст скопійовано</translation>
     </message>
     <message>
         <source>No text found in this picture</source>
-        <translation type="unfinished">На цьому зображенні не знайдено тексту</translation>
+        <translation>На цьому зображенні не знайдено тексту</translation>
     </message>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
-        <translation type="unfinished">Цей знімок екрана більше не можна використати</translation>
+        <translation>Цей знімок екрана більше не можна використати</translation>
     </message>
     <message>
         <source>Saved to {} instead of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено в {} замість {}</translation>
     </message>
     <message>
         <source>GIF saved beside the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF збережено поряд із записом</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити GIF</translation>
     </message>
     <message>
         <source>This recording can&apos;t be found any more</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей запис більше не вдається знайти</translation>
     </message>
     <message>
         <source>Recording discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис відкинуто</translation>
     </message>
     <message>
         <source>Nothing to copy yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки нічого копіювати</translation>
     </message>
     <message>
         <source>No number on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>У буфері обміну немає числа</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Число в буфері обміну задовге</translation>
     </message>
     <message>
         <source>Couldn&apos;t find {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося знайти {}</translation>
     </message>
     <message>
         <source>Couldn&apos;t open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити {}</translation>
     </message>
     <message>
         <source>{} is on</source>
-        <translation type="unfinished"></translation>
+        <translation>{}: увімкнено</translation>
     </message>
     <message>
         <source>Set up {} in system settings first</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу налаштуйте режим {} у параметрах системи</translation>
     </message>
     <message>
         <source>There&apos;s no {} Focus on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері немає режиму зосередження {}</translation>
     </message>
     <message>
         <source>Focus is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Зосередження вимкнено</translation>
     </message>
     <message>
         <source>Couldn&apos;t change Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося змінити режим зосередження</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">Запис екрана</translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволено</translation>
     </message>
     <message>
         <source>This display can&apos;t be captured. Korvane captures X11 sessions; start one to take screenshots and recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей екран не можна захопити. Korvane захоплює сеанси X11; запустіть такий, щоб робити знімки й записи екрана.</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">Вибрати</translation>
+        <translation>Вибрати</translation>
     </message>
     <message>
         <source>While a recording runs, the Island shows a red dot and the time: point at it to pause, stop or discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки триває запис, Острів показує червону крапку й час: наведіть на нього вказівник, щоб призупинити, зупинити чи відкинути.</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати мікрофон</translation>
     </message>
     <message>
         <source>Your voice over the recording — the microphone dictation uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш голос поверх запису — з мікрофона, яким користується диктування.</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати системний звук</translation>
     </message>
     <message>
         <source>What this computer is playing. Korvane&apos;s own sounds are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Те, що відтворює цей комп’ютер. Власні звуки Korvane пропускаються.</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">Показувати клацання</translation>
+        <translation>Показувати клацання</translation>
     </message>
     <message>
         <source>A ring where each click lands — for tutorials and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кільце там, де відбувається кожне клацання, — для посібників і звітів про вади.</translation>
     </message>
     <message>
         <source>Count Down Before Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний відлік перед записом</translation>
     </message>
     <message>
         <source>Three seconds to get ready, counted down on the screen and on the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Три секунди, щоб приготуватися, з відліком на екрані й на Острові.</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадрів</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Тека</translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Вибрати…</translation>
+        <translation>Вибрати…</translation>
     </message>
 </context>
 <context>
@@ -9126,71 +9126,71 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Спробувати ще раз</translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>Збережено в </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Копіювати</translation>
+        <translation>Копіювати</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Показати в менеджері файлів</translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Зберегти</translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation type="unfinished">Анотації</translation>
+        <translation>Анотації</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити на екрані</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished">Копіювати текст</translation>
+        <translation>Копіювати текст</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished">Зберегти як…</translation>
+        <translation>Зберегти як…</translation>
     </message>
     <message>
         <source>Delete — the saved file goes to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити — збережений файл потрапить у Смітник</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Видалити</translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст не знайдено</translation>
     </message>
     <message>
         <source>Nothing readable in that part of the screen. Try a larger selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій частині екрана немає нічого читабельного. Спробуйте виділити більшу область.</translation>
     </message>
     <message>
         <source>Couldn&apos;t Take the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зробити знімок екрана</translation>
     </message>
     <message>
         <source>Something went wrong while capturing the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час захоплення екрана сталася помилка.</translation>
     </message>
     <message>
         <source>Korvane Needs Screen Recording</source>
-        <translation type="unfinished">Korvane потрібен дозвіл Запис екрана</translation>
+        <translation>Korvane потрібен дозвіл Запис екрана</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read the screen. Korvane takes screenshots in an X11 session: log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс не дозволяє програмам читати екран. Korvane робить знімки екрана в сеансі X11: увійдіть у такий сеанс і спробуйте ще раз.</translation>
     </message>
 </context>
 <context>
@@ -9268,118 +9268,118 @@
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished">Буфер обміну</translation>
+        <translation>Буфер обміну</translation>
     </message>
     <message>
         <source>Screenshots are copied to the clipboard — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана копіюються в буфер обміну — клацніть, щоб зупинити</translation>
     </message>
     <message>
         <source>Copy every screenshot to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати кожен знімок екрана в буфер обміну</translation>
     </message>
     <message>
         <source>Screenshots are saved to {} — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімки екрана зберігаються в {} — клацніть, щоб зупинити</translation>
     </message>
     <message>
         <source>Save every screenshot to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати кожен знімок екрана в {}</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ще немає знімків екрана</translation>
     </message>
     <message>
         <source>The ones you take land here, ready to drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сюди потрапляють зроблені знімки, готові до перетягування в будь-яку програму.</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Нещодавні знімки екрана вимкнено</translation>
     </message>
     <message>
         <source>Click to paste, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб вставити, або перетягніть у будь-яку програму</translation>
     </message>
     <message>
         <source>Click to copy, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб скопіювати, або перетягніть у будь-яку програму</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotsSettings</name>
     <message>
         <source>Until you change them, these follow your desktop&apos;s screenshot settings. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доки ви їх не зміните, ці параметри відповідають налаштуванням знімків екрана вашого робочого столу. Клавіатурні скорочення — у розділі Налаштування ▸ Скорочення.</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати в буфер обміну</translation>
     </message>
     <message>
         <source>Every screenshot is ready to paste the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен знімок екрана готовий до вставлення в момент, коли його зроблено.</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати в теку</translation>
     </message>
     <message>
         <source>Also keep every screenshot as a file, named by the moment it was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Також зберігати кожен знімок екрана як файл, названий за моментом зйомки.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">Тека</translation>
+        <translation>Тека</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">Вибрати…</translation>
+        <translation>Вибрати…</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Show Each Screenshot on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати кожен знімок екрана на Острові</translation>
     </message>
     <message>
         <source>A card with the picture drops out of the Island for a few seconds — drag it into any app, pin it, or mark it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картка із зображенням виринає з Острова на кілька секунд — перетягніть її в будь-яку програму, закріпіть або додайте анотації.</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Включати тінь вікна</translation>
     </message>
     <message>
         <source>When you capture a single window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ви захоплюєте одне вікно.</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">Зберігати нещодавні знімки екрана</translation>
+        <translation>Зберігати нещодавні знімки екрана</translation>
     </message>
     <message>
         <source>{count, plural, one {The last one stays} other {The last # stay}} on this computer, on the Screenshots page in the Island, to drag or copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# останній знімок лишається} few {# останні знімки лишаються} many {# останніх знімків лишаються} other {# останнього знімка лишається}} на цьому комп’ютері, на сторінці «Знімки екрана» на Острові, щоб їх можна було знову перетягнути чи скопіювати.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити нещодавні знімки екрана…</translation>
     </message>
     <message>
         <source>Clear the recent screenshots?</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити нещодавні знімки екрана?</translation>
     </message>
     <message>
         <source>They&apos;re removed from the Screenshots page. Screenshots saved in a folder stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Їх буде прибрано зі сторінки «Знімки екрана». Знімки, збережені в теці, лишаться на місці.</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots</source>
-        <translation type="unfinished">Очистити нещодавні знімки екрана</translation>
+        <translation>Очистити нещодавні знімки екрана</translation>
     </message>
 </context>
 <context>
@@ -9468,133 +9468,133 @@
     <name>IslandSettingsPageValue</name>
     <message>
         <source>On</source>
-        <translation type="unfinished">Увімкнено</translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Needs Access</source>
-        <translation type="unfinished">Потрібен доступ</translation>
+        <translation>Потрібен доступ</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished">Не під’єднано</translation>
+        <translation>Не під’єднано</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">Не дозволено</translation>
+        <translation>Не дозволено</translation>
     </message>
     <message>
         <source>{count, plural, one {# widget} other {# widgets}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# віджет} few {# віджети} many {# віджетів} other {# віджета}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# app} other {# apps}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# програма} few {# програми} many {# програм} other {# програми}}</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsPermission</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволено</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Доступність</translation>
+        <translation>Доступність</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Спробувати ще раз</translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Korvane can&apos;t watch the keyboard yet. It needs an X11 session with the XTest and XInput extensions, and no other program holding its shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane поки не може стежити за клавіатурою. Їй потрібен сеанс X11 з розширеннями XTest і XInput, і щоб жодна інша програма не захопила її скорочення.</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsView</name>
     <message>
         <source>Everyday tools at the top of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Повсякденні інструменти вгорі екрана</translation>
     </message>
     <message>
         <source>Everyday tools at the bottom of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Повсякденні інструменти внизу екрана</translation>
     </message>
     <message>
         <source>Everyday tools, wherever you put them</source>
-        <translation type="unfinished"></translation>
+        <translation>Повсякденні інструменти там, де ви їх розмістите</translation>
     </message>
     <message>
         <source>Island grows out of the top edge of the screen. Pill floats just below the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів виростає з верхнього краю екрана. Пігулка плаває трохи нижче від верху екрана.</translation>
     </message>
     <message>
         <source>Island grows out of the bottom edge of the screen, or out of the top of the panel when a panel runs along the bottom. Pill floats a little higher. To open it, rest the pointer on the middle of the bottom edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Острів виростає з нижнього краю екрана або з верху панелі, коли панель іде вздовж низу. Пігулка плаває трохи вище. Щоб відкрити його, затримайте вказівник посередині нижнього краю.</translation>
     </message>
     <message>
         <source>Drag the Island by its top to anywhere on the screen, and it stays where you leave it. It opens only when you ask — with its shortcut, {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть Острів за верхню частину будь-куди на екрані, і він лишиться там, де ви його залишите. Він відкривається лише на ваш запит — своїм скороченням, {}.</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Острів</translation>
+        <translation>Острів</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished">Відкрити Острів</translation>
+        <translation>Відкрити Острів</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Поведінка</translation>
     </message>
     <message>
         <source>Hover to Open</source>
-        <translation type="unfinished">Відкривати при наведенні</translation>
+        <translation>Відкривати при наведенні</translation>
     </message>
     <message>
         <source>When this is off, click the Island to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли це вимкнено, клацніть Острів, щоб відкрити його.</translation>
     </message>
     <message>
         <source>Auto-Collapse</source>
-        <translation type="unfinished">Автоматично згортати</translation>
+        <translation>Автоматично згортати</translation>
     </message>
     <message>
         <source>Closes the Island as soon as the pointer leaves it. When this is off, click anywhere else to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закриває Острів, щойно вказівник його покидає. Коли це вимкнено, клацніть деінде, щоб закрити його.</translation>
     </message>
     <message>
         <source>Show Over Full-Screen Apps</source>
-        <translation type="unfinished">Показувати над повноекранними програмами</translation>
+        <translation>Показувати над повноекранними програмами</translation>
     </message>
     <message>
         <source>When this is off, the Island stays out of the way of full-screen videos, games and presentations.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли це вимкнено, Острів не заважає повноекранним відео, іграм і презентаціям.</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished">Вигляд</translation>
+        <translation>Вигляд</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">Позиція</translation>
+        <translation>Позиція</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">Форма</translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінки</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">Інструменти</translation>
+        <translation>Інструменти</translation>
     </message>
 </context>
 <context>
@@ -9613,11 +9613,11 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
 </context>
 <context>
@@ -9725,27 +9725,27 @@
     </message>
     <message>
         <source>Stopwatch — click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомір — клацніть, щоб запустити</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Stopwatch paused — click to continue, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомір призупинено — клацніть, щоб продовжити, утримуйте, щоб скинути</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено, {}</translation>
     </message>
     <message>
         <source>Stopwatch running — click to pause, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Секундомір працює — клацніть, щоб призупинити, утримуйте, щоб скинути</translation>
     </message>
     <message>
         <source>Running, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Працює, {}</translation>
     </message>
 </context>
 <context>
@@ -9759,35 +9759,35 @@
     <name>IslandStopwatchWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Почати</translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Призупинено</translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Продовжити</translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">Скинути</translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено, </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Призупинити</translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source>Running, </source>
-        <translation type="unfinished"></translation>
+        <translation>Працює, </translation>
     </message>
 </context>
 <context>
@@ -9922,67 +9922,67 @@
     <name>IslandTimer</name>
     <message>
         <source>Timer — click to start {}, hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер — клацніть, щоб запустити на {}, утримуйте, щоб вибрати тривалість</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">Залишилося: {}</translation>
+        <translation>Залишилося: {}</translation>
     </message>
     <message>
         <source>Timer running — click to pause, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер працює — клацніть, щоб призупинити, утримуйте, щоб вибрати іншу тривалість</translation>
     </message>
     <message>
         <source>Ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Закінчиться о {}</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Призупинити</translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Скасувати</translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Timer paused — click to continue, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер призупинено — клацніть, щоб продовжити, утримуйте, щоб вибрати іншу тривалість</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено, {}</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Призупинено</translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Продовжити</translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Time&apos;s Up — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Час вийшов — клацніть, щоб зупинити</translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Час вийшов</translation>
+        <translation>Час вийшов</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Зупинити</translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished">Перезапустити</translation>
+        <translation>Перезапустити</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер на {} завершився о {}</translation>
     </message>
 </context>
 <context>
@@ -10070,43 +10070,43 @@
     <name>IslandTimerWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">Почати</translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Ends at </source>
-        <translation type="unfinished"></translation>
+        <translation>Закінчиться о </translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Призупинити</translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation> залишилося</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">Призупинено</translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">Продовжити</translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено, </translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Час вийшов</translation>
+        <translation>Час вийшов</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Зупинити</translation>
+        <translation>Зупинити</translation>
     </message>
 </context>
 <context>
@@ -10191,55 +10191,55 @@
     </message>
     <message>
         <source>This computer can sleep again</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер знову може засинати</translation>
     </message>
     <message>
         <source>Couldn&apos;t keep this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося не дати комп’ютеру заснути</translation>
     </message>
     <message>
         <source>Korvane needs Accessibility to show you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane потрібен дозвіл Доступність, щоб показувати вас активними</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви показуєтеся активними</translation>
     </message>
     <message>
         <source>Keeping this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютер не засинає</translation>
     </message>
     <message>
         <source>Showing you as active for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви показуєтеся активними протягом {}</translation>
     </message>
     <message>
         <source>Keeping this computer awake for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютер не засинає протягом {}</translation>
     </message>
     <message>
         <source>Keyboard unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру розблоковано</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the keyboard: another program is holding it</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося заблокувати клавіатуру: її захопила інша програма</translation>
     </message>
     <message>
         <source>Keyboard locked — hold Esc to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру заблоковано — утримуйте Esc, щоб розблокувати</translation>
     </message>
     <message>
         <source>Keyboard locked for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатуру заблоковано на {}</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося заблокувати цей комп’ютер</translation>
     </message>
     <message>
         <source>Timer set for {} — ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер на {} — закінчиться о {}</translation>
     </message>
 </context>
 <context>
@@ -10277,7 +10277,7 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки відтворення</translation>
     </message>
 </context>
 <context>
@@ -10307,31 +10307,31 @@
     </message>
     <message>
         <source>Tomorrow · {}</source>
-        <translation type="unfinished">Завтра · {}</translation>
+        <translation>Завтра · {}</translation>
     </message>
     <message>
         <source>{count, plural, one {in # min} other {in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {за # хв} few {за # хв} many {за # хв} other {за # хв}}</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}. Keep your calendars there with a sync tool such as vdirsyncer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>У {} не знайдено теки календаря. Зберігайте там свої календарі за допомогою засобу синхронізації, як-от vdirsyncer, а потім під’єднайте знову.</translation>
     </message>
     <message>
         <source>Calendar access is turned off for Korvane.</source>
-        <translation type="unfinished">Доступ до календаря для Korvane вимкнено.</translation>
+        <translation>Доступ до календаря для Korvane вимкнено.</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">Зустріч без назви</translation>
+        <translation>Зустріч без назви</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished">Зараз</translation>
+        <translation>Зараз</translation>
     </message>
     <message>
         <source>{count, plural, one {+# later today} other {+# later today}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {+# пізніше сьогодні} few {+# пізніше сьогодні} many {+# пізніше сьогодні} other {+# пізніше сьогодні}}</translation>
     </message>
 </context>
 <context>
@@ -10345,63 +10345,63 @@
     <name>IslandVoiceWidgets</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">Авто</translation>
+        <translation>Авто</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати диктування</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослуховування — клацніть, щоб зупинити</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished">Усі програми чують тишу</translation>
+        <translation>Усі програми чують тишу</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished">Увімкнути звук</translation>
+        <translation>Увімкнути звук</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">Як у системі</translation>
+        <translation>Як у системі</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished">Вимкнути звук</translation>
+        <translation>Вимкнути звук</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">Увімкнено</translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Не слухає</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати слухати</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">Допомога</translation>
+        <translation>Допомога</translation>
     </message>
     <message>
         <source>Stop </source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити: </translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">Прослуховування</translation>
+        <translation>Прослуховування</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Запитати Korvane</translation>
+        <translation>Запитати Korvane</translation>
     </message>
 </context>
 <context>
@@ -10505,67 +10505,67 @@
     <name>IslandWallpaperSettings</name>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">Додати на Острів</translation>
+        <translation>Додати на Острів</translation>
     </message>
     <message>
         <source>Choose pictures for your wallpaper, or folders of them.</source>
-        <translation type="unfinished">Виберіть зображення для шпалер або теки з ними.</translation>
+        <translation>Виберіть зображення для шпалер або теки з ними.</translation>
     </message>
     <message>
         <source>Choose the folders of pictures the Wallpaper page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть теки із зображеннями, які показує сторінка «Шпалери».</translation>
     </message>
     <message>
         <source>The Wallpaper page, left of the Island&apos;s middle, sets the desktop&apos;s own pictures, its colors and your own pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка «Шпалери», ліворуч від середини Острова, встановлює власні зображення робочого столу, його кольори й ваші зображення.</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати на всіх робочих просторах</translation>
     </message>
     <message>
         <source>A picture you pick in the Island goes to each of your workspaces, not only to the one on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення, вибране на Острові, потрапляє на кожен ваш робочий простір, а не лише на той, що на екрані.</translation>
     </message>
     <message>
         <source>Every display gets a new picture at random from the collection. The wallpaper changes only while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен екран отримує випадкове нове зображення з колекції. Шпалери змінюються, лише поки Korvane працює.</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">Перемішати</translation>
+        <translation>Перемішати</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Колекція</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">Ваші зображення</translation>
+        <translation>Ваші зображення</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки</translation>
     </message>
     <message>
         <source>The Wallpaper page shows the pictures in these folders after the desktop&apos;s own. Korvane only reads the pictures to show them small. Nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка «Шпалери» показує зображення з цих тек після власних зображень робочого столу. Korvane читає зображення лише для того, щоб показати їх мініатюрами. Ніщо не залишає цей комп’ютер.</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">Показати в менеджері файлів</translation>
+        <translation>Показати в менеджері файлів</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">Додати теку…</translation>
+        <translation>Додати теку…</translation>
     </message>
 </context>
 <context>
@@ -10609,7 +10609,7 @@
     <name>IslandWeatherAttribution</name>
     <message>
         <source>Weather Data Attribution</source>
-        <translation type="unfinished">Джерело даних про погоду</translation>
+        <translation>Джерело даних про погоду</translation>
     </message>
 </context>
 <context>
@@ -10620,105 +10620,105 @@
     </message>
     <message>
         <source>H:{} L:{}</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. {} Мін. {}</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">Отримання погоди…</translation>
+        <translation>Отримання погоди…</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати моє розташування</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування для Korvane вимкнено.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування…</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Спробувати ще раз</translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода недоступна в цій збірці.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherColumns</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished">Зараз</translation>
+        <translation>Зараз</translation>
     </message>
     <message>
         <source>{} chance of precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Імовірність опадів {}</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Схід сонця</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Захід сонця</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">Сьогодні</translation>
+        <translation>Сьогодні</translation>
     </message>
     <message>
         <source>High {}, low {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум {}, мінімум {}</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherDetailsGrid</name>
     <message>
         <source>Wind {} from {}, gusts up to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вітер {}, напрямок {}, пориви до {}</translation>
     </message>
     <message>
         <source>Wind {} from {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вітер {}, напрямок {}</translation>
     </message>
     <message>
         <source>UV {}</source>
-        <translation type="unfinished"></translation>
+        <translation>УФ {}</translation>
     </message>
     <message>
         <source>UV index {}, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>УФ-індекс {}, {}</translation>
     </message>
     <message>
         <source>Use sun protection until {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Користуйтеся захистом від сонця до {}</translation>
     </message>
     <message>
         <source>Use sun protection {}–{}</source>
-        <translation type="unfinished"></translation>
+        <translation>Користуйтеся захистом від сонця з {} до {}</translation>
     </message>
     <message>
         <source>Sunrise {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Схід сонця {}</translation>
     </message>
     <message>
         <source>Sunset {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Захід сонця {}</translation>
     </message>
     <message>
         <source>Feels like {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Відчувається як {}</translation>
     </message>
     <message>
         <source>Humidity {}, dew point {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вологість {}, точка роси {}</translation>
     </message>
     <message>
         <source>{} expected in the next 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>{} очікується в найближчі 24 години</translation>
     </message>
 </context>
 <context>
@@ -10729,43 +10729,43 @@
     </message>
     <message>
         <source>Choose a Town…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати місто…</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location, or type a town in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозвольте Korvane використовувати ваше розташування або введіть місто в Налаштуваннях.</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозвольте Korvane використовувати ваше розташування.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати моє розташування</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування для Korvane вимкнено.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">Відкрити налаштування конфіденційності…</translation>
+        <translation>Відкрити налаштування конфіденційності…</translation>
     </message>
     <message>
         <source>Couldn&apos;t get the weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося отримати погоду.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Спробувати ще раз</translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода недоступна в цій збірці.</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">Отримання погоди…</translation>
+        <translation>Отримання погоди…</translation>
     </message>
 </context>
 <context>
@@ -10779,55 +10779,55 @@
     <name>IslandWeatherHeadline</name>
     <message>
         <source>{count, plural, one {Rain starting in # min} other {Rain starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Дощ почнеться за # хв} few {Дощ почнеться за # хв} many {Дощ почнеться за # хв} other {Дощ почнеться за # хв}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow starting in # min} other {Snow starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Сніг почнеться за # хв} few {Сніг почнеться за # хв} many {Сніг почнеться за # хв} other {Сніг почнеться за # хв}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation starting in # min} other {Precipitation starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Опади почнуться за # хв} few {Опади почнуться за # хв} many {Опади почнуться за # хв} other {Опади почнуться за # хв}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Rain stopping in # min} other {Rain stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Дощ припиниться за # хв} few {Дощ припиниться за # хв} many {Дощ припиниться за # хв} other {Дощ припиниться за # хв}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow stopping in # min} other {Snow stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Сніг припиниться за # хв} few {Сніг припиниться за # хв} many {Сніг припиниться за # хв} other {Сніг припиниться за # хв}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation stopping in # min} other {Precipitation stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {Опади припиняться за # хв} few {Опади припиняться за # хв} many {Опади припиняться за # хв} other {Опади припиняться за # хв}}</translation>
     </message>
     <message>
         <source>Rain for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Дощ протягом наступної години</translation>
     </message>
     <message>
         <source>Snow for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Сніг протягом наступної години</translation>
     </message>
     <message>
         <source>Precipitation for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Опади протягом наступної години</translation>
     </message>
     <message>
         <source>Rain likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Дощ імовірний близько {}</translation>
     </message>
     <message>
         <source>Snow likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Сніг імовірний близько {}</translation>
     </message>
     <message>
         <source>Precipitation likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Опади ймовірні близько {}</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Погодинний прогноз</translation>
     </message>
 </context>
 <context>
@@ -10853,19 +10853,19 @@
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлено щойно</translation>
     </message>
     <message>
         <source>Updated {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлено {}</translation>
     </message>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Моє розташування</translation>
     </message>
     <message>
         <source>Local time in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Місцевий час: {}</translation>
     </message>
 </context>
 <context>
@@ -10879,78 +10879,78 @@
     <name>IslandWeatherProblem</name>
     <message>
         <source>Korvane needs your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane потрібне ваше розташування.</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати моє розташування</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування для Korvane вимкнено.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">Відкрити налаштування конфіденційності…</translation>
+        <translation>Відкрити налаштування конфіденційності…</translation>
     </message>
     <message>
         <source>Couldn&apos;t update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося оновити.</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Спробувати ще раз</translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода недоступна в цій збірці.</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherSettings</name>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати погоду</translation>
     </message>
     <message>
         <source>The weather where you are, on the home page and on a page of its own. Nothing is looked up until you connect a location below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Погода там, де ви, на сторінці «Головна» і на власній сторінці. Нічого не запитується, доки ви не під’єднаєте розташування нижче.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування</translation>
     </message>
     <message>
         <source>Pinned to a town</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріплено за містом</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволено</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Використати моє розташування</translation>
     </message>
     <message>
         <source>Location services are off for Korvane. Turn them on in your system settings, or type a town below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служби розташування для Korvane вимкнено. Увімкніть їх у налаштуваннях системи або введіть місто нижче.</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Місто</translation>
     </message>
     <message>
         <source>Follow this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Як на цьому комп’ютері</translation>
     </message>
     <message>
         <source>Couldn&apos;t find that place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося знайти це місце.</translation>
     </message>
     <message>
         <source>Weather data provided by Open-Meteo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані про погоду надає Open-Meteo.</translation>
     </message>
 </context>
 <context>
@@ -11199,7 +11199,7 @@
     <name>IslandWidgetCell</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">Змінити віджети</translation>
+        <translation>Змінити віджети</translation>
     </message>
 </context>
 <context>
@@ -11229,7 +11229,7 @@
     </message>
     <message>
         <source>Add to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати на Головну</translation>
     </message>
 </context>
 <context>
@@ -11272,247 +11272,247 @@
     <name>KeyName</name>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробіл</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">Вкладка</translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Видалити</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>KP Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">Вставити</translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>F13</source>
-        <translation type="unfinished"></translation>
+        <translation>F13</translation>
     </message>
     <message>
         <source>F14</source>
-        <translation type="unfinished"></translation>
+        <translation>F14</translation>
     </message>
     <message>
         <source>F15</source>
-        <translation type="unfinished"></translation>
+        <translation>F15</translation>
     </message>
     <message>
         <source>F16</source>
-        <translation type="unfinished"></translation>
+        <translation>F16</translation>
     </message>
     <message>
         <source>F17</source>
-        <translation type="unfinished"></translation>
+        <translation>F17</translation>
     </message>
     <message>
         <source>F18</source>
-        <translation type="unfinished"></translation>
+        <translation>F18</translation>
     </message>
     <message>
         <source>F19</source>
-        <translation type="unfinished"></translation>
+        <translation>F19</translation>
     </message>
     <message>
         <source>F20</source>
-        <translation type="unfinished"></translation>
+        <translation>F20</translation>
     </message>
     <message>
         <source>KP 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>KP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>KP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>KP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>KP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>KP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>KP 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>KP 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>KP 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>KP 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>KP .</source>
-        <translation type="unfinished"></translation>
+        <translation>Num .</translation>
     </message>
     <message>
         <source>KP *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>KP +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>KP /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>KP -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>KP =</source>
-        <translation type="unfinished"></translation>
+        <translation>Num =</translation>
     </message>
     <message>
         <source>AudioRaiseVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити гучність</translation>
     </message>
     <message>
         <source>AudioLowerVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити гучність</translation>
     </message>
     <message>
         <source>AudioMute</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути звук</translation>
     </message>
 </context>
 <context>
@@ -11541,7 +11541,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Language} other {# Languages}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {# мова} few {# мови} many {# мов} other {# мови}}</translation>
     </message>
 </context>
 <context>
@@ -11762,71 +11762,71 @@
     <name>MeetingCountdownView</name>
     <message>
         <source>Recording — {}</source>
-        <translation type="unfinished">Запис — {}</translation>
+        <translation>Запис — {}</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено — {}</translation>
     </message>
     <message>
         <source>Starting in {} — say if you want this recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>Початок за {} — скажіть, чи записувати</translation>
     </message>
     <message>
         <source>Set to record automatically. You can change that in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштовано записувати автоматично. Це можна змінити в Налаштуваннях.</translation>
     </message>
     <message>
         <source>Recording this meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис цієї зустрічі.</translation>
     </message>
     <message>
         <source>The meeting has ended. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч закінчилася. Зупинка за {}</translation>
     </message>
     <message>
         <source>No meeting is scheduled. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустрічей не заплановано. Зупинка за {}</translation>
     </message>
     <message>
         <source>Skipped — nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено — нічого не записано.</translation>
     </message>
     <message>
         <source>No answer, so nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає відповіді, тож нічого не записано.</translation>
     </message>
     <message>
         <source>Still recording. Korvane will ask again in an hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис триває. Korvane запитає знову за годину.</translation>
     </message>
     <message>
         <source>Stopped. Korvane will record this meeting by itself less often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено. Korvane рідше записуватиме цю зустріч сама.</translation>
     </message>
     <message>
         <source>Recording stopped. Your notes are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис зупинено. Ваші нотатки збережено.</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зараз</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустити</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати далі</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Зупинити</translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Налаштування</translation>
+        <translation>Налаштування</translation>
     </message>
 </context>
 <context>
@@ -11844,19 +11844,19 @@
     <name>MeetingStopService</name>
     <message>
         <source>Still recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис триває</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено — {}</translation>
     </message>
     <message>
         <source>Korvane stopped this recording after it had run for a long time. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane зупинила цей запис, бо він тривав дуже довго. Змінити це можна в розділі Налаштування ▸ Календар.</translation>
     </message>
     <message>
         <source>Korvane stopped this recording because the meeting had ended. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane зупинила цей запис, бо зустріч закінчилася. Змінити це можна в розділі Налаштування ▸ Календар.</translation>
     </message>
 </context>
 <context>
@@ -11867,11 +11867,11 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Зупинити</translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">Перевірити</translation>
+        <translation>Перевірити</translation>
     </message>
 </context>
 <context>
@@ -11977,19 +11977,19 @@
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити {}?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це звільнить {} місця на диску. Ви будь-коли можете завантажити її знову.</translation>
     </message>
     <message>
         <source>Reinstall {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевстановити {}?</translation>
     </message>
     <message>
         <source>This removes the current files first, then downloads {} again. Speech recognition won&apos;t be available until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу буде видалено поточні файли, а потім {} буде завантажено знову. Розпізнавання мовлення буде недоступне, доки це не завершиться.</translation>
     </message>
 </context>
 <context>
@@ -12070,19 +12070,19 @@
     <name>NightShiftStatus</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>On Until Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено до сходу сонця</translation>
     </message>
     <message>
         <source>On Until Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено до завтра</translation>
     </message>
     <message>
         <source>On Until Later Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено до пізнішого часу</translation>
     </message>
 </context>
 <context>
@@ -12093,87 +12093,87 @@
     </message>
     <message>
         <source>Keep everyday tools in your Island. Speak anywhere you can type. Get help on any call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тримайте повсякденні інструменти на своєму Острові. Говоріть усюди, де можна друкувати. Отримуйте допомогу під час будь-якого дзвінка.</translation>
     </message>
     <message>
         <source>Speak anywhere you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Говоріть усюди, де друкуєте</translation>
     </message>
     <message>
         <source>Your words appear wherever you&apos;re typing — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваші слова з’являються там, де ви друкуєте, — у будь-якій програмі</translation>
     </message>
     <message>
         <source>Select text, press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділіть текст, натисніть клавішу</translation>
     </message>
     <message>
         <source>Correct it, rewrite it by voice, or translate it — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправте його, перепишіть голосом або перекладіть — у будь-якій програмі</translation>
     </message>
     <message>
         <source>Meet the AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайомтеся: Асистент ШІ</translation>
     </message>
     <message>
         <source>An assistant for calls, meeting notes and chat</source>
-        <translation type="unfinished">Асистент для дзвінків, нотаток зустрічей і чату</translation>
+        <translation>Асистент для дзвінків, нотаток зустрічей і чату</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Острів</translation>
+        <translation>Острів</translation>
     </message>
     <message>
         <source>Everyday desktop tools at the top of your screen</source>
-        <translation type="unfinished">Повсякденні інструменти вгорі екрана</translation>
+        <translation>Повсякденні інструменти вгорі екрана</translation>
     </message>
     <message>
         <source>Get ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>Підготуйтеся до диктування</translation>
     </message>
     <message>
         <source>Korvane needs two permissions to hear you and type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane потрібні два дозволи, щоб чути вас і друкувати за вас.</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробуйте зараз</translation>
     </message>
     <message>
         <source>It works the same in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це працює однаково в кожній програмі.</translation>
     </message>
     <message>
         <source>You&apos;re all set!</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе готово!</translation>
     </message>
     <message>
         <source>Korvane lives in your system tray and your Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane живе в системному лотку й на вашому Острові.</translation>
     </message>
     <message>
         <source>Korvane needs your microphone to hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane потрібен ваш мікрофон, щоб чути вас.</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати диктування</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">Продовжити</translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Step {} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок {} з {}</translation>
     </message>
     <message>
         <source>Finish the steps above to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконайте кроки вище, щоб продовжити.</translation>
     </message>
 </context>
 <context>
@@ -12202,39 +12202,39 @@
     <name>OnboardingDemo</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Диктувати</translation>
+        <translation>Диктувати</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Перекласти диктування</translation>
+        <translation>Перекласти диктування</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Виправити виділене</translation>
+        <translation>Виправити виділене</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Редагувати виділене</translation>
+        <translation>Редагувати виділене</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">Перекласти виділене</translation>
+        <translation>Перекласти виділене</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Запитати Korvane</translation>
+        <translation>Запитати Korvane</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">Допомога</translation>
+        <translation>Допомога</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished">Нотатки зустрічей</translation>
+        <translation>Нотатки зустрічей</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Острів</translation>
+        <translation>Острів</translation>
     </message>
 </context>
 <context>
@@ -12248,98 +12248,98 @@
     <name>OnboardingDictationFilm</name>
     <message>
         <source>See you tomorrow at nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>До завтра, о дев’ятій.</translation>
     </message>
     <message>
         <source>Let&apos;s meet at three to go over the launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріньмося о третій, щоб обговорити запуск.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingExercise</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Диктувати</translation>
+        <translation>Диктувати</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Перекласти диктування</translation>
+        <translation>Перекласти диктування</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Виправити виділене</translation>
+        <translation>Виправити виділене</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Редагувати виділене</translation>
+        <translation>Редагувати виділене</translation>
     </message>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>я вчора ходив на зустрічь і забув свої нотаткі</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Я просто хотів швиденько повідомити, що, на жаль, не зможу прийти на зустріч завтра по обіді.</translation>
     </message>
     <message>
         <source>Nice — your selection was corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чудово — ваше виділення виправлено.</translation>
     </message>
     <message>
         <source>Nice — your selection was rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чудово — ваше виділення переписано.</translation>
     </message>
     <message>
         <source>Nice — it works! Your words appear right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чудово — працює! Ваші слова з’являються саме тут.</translation>
     </message>
     <message>
         <source>Press the keys, say a sentence, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть клавіші, скажіть речення, а потім натисніть їх знову.</translation>
     </message>
     <message>
         <source>Double-tap the key, say a sentence, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двічі натисніть клавішу, скажіть речення, а потім знову двічі натисніть її.</translation>
     </message>
     <message>
         <source>Hold the key, say a sentence, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте клавішу, скажіть речення, а потім відпустіть.</translation>
     </message>
     <message>
         <source>Press the keys, speak, then press them again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть клавіші, говоріть, а потім натисніть їх знову — переклад надрукується за вас.</translation>
     </message>
     <message>
         <source>Double-tap the key, speak, then double-tap again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двічі натисніть клавішу, говоріть, а потім знову двічі натисніть її — переклад надрукується за вас.</translation>
     </message>
     <message>
         <source>Hold the key, speak, then let go — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте клавішу, говоріть, а потім відпустіть — переклад надрукується за вас.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділивши текст, натисніть клавіші.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділивши текст, двічі натисніть клавішу.</translation>
     </message>
     <message>
         <source>With the text selected, press the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділивши текст, натисніть клавішу.</translation>
     </message>
     <message>
         <source>With the text selected, press the keys, say “make it shorter”, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділивши текст, натисніть клавіші, скажіть «зроби коротше», а потім натисніть їх знову.</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key, say “make it shorter”, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділивши текст, двічі натисніть клавішу, скажіть «зроби коротше», а потім знову двічі натисніть її.</translation>
     </message>
     <message>
         <source>With the text selected, hold the key, say “make it shorter”, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділивши текст, утримуйте клавішу, скажіть «зроби коротше», а потім відпустіть.</translation>
     </message>
 </context>
 <context>
@@ -12357,57 +12357,57 @@
     <name>OnboardingIslandHint</name>
     <message>
         <source>You opened the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви відкрили Острів.</translation>
     </message>
     <message>
         <source>Point at the top of the screen to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведіть вказівник на верх екрана, щоб відкрити його.</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeySheet</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">Диктувати</translation>
+        <translation>Диктувати</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">Перекласти диктування</translation>
+        <translation>Перекласти диктування</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">Виправити виділене</translation>
+        <translation>Виправити виділене</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">Перекласти виділене</translation>
+        <translation>Перекласти виділене</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">Редагувати виділене</translation>
+        <translation>Редагувати виділене</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">Запитати Korvane</translation>
+        <translation>Запитати Korvane</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">Острів</translation>
+        <translation>Острів</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished">Асистент ШІ</translation>
+        <translation>Асистент ШІ</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">Швидке керування</translation>
+        <translation>Швидке керування</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeys</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished">Утримання</translation>
+        <translation>Утримання</translation>
     </message>
 </context>
 <context>
@@ -12471,110 +12471,110 @@
     <name>OnboardingSelectionFilm</name>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>я вчора ходив на зустрічь і забув свої нотаткі</translation>
     </message>
     <message>
         <source>I went to the meeting yesterday and forgot my notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Я вчора ходив на зустріч і забув свої нотатки.</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Я просто хотів швиденько повідомити, що, на жаль, не зможу прийти на зустріч завтра по обіді.</translation>
     </message>
     <message>
         <source>Sorry, I can&apos;t make it tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибачте, завтра по обіді не вийде.</translation>
     </message>
     <message>
         <source>Could you send me the report before noon?</source>
-        <translation type="unfinished"></translation>
+        <translation>Чи можете ви надіслати мені звіт до полудня?</translation>
     </message>
     <message>
         <source>Make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>Зроби коротше</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetup</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">Мікрофон</translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">Доступність</translation>
+        <translation>Доступність</translation>
     </message>
     <message>
         <source>Paste from Other Apps</source>
-        <translation type="unfinished">Вставлення з інших програм</translation>
+        <translation>Вставлення з інших програм</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished">Системний звук</translation>
+        <translation>Системний звук</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">Запис екрана</translation>
+        <translation>Запис екрана</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">Календар</translation>
+        <translation>Календар</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished">Сповіщення</translation>
+        <translation>Сповіщення</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування…</translation>
     </message>
     <message>
         <source>The download didn&apos;t finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження не завершилося.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">Повторити спробу</translation>
+        <translation>Повторити спробу</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Обов’язково</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекомендовано</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished">Модель мовлення</translation>
+        <translation>Модель мовлення</translation>
     </message>
     <message>
         <source>Turns your voice into text, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетворює ваш голос на текст на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Установити</translation>
     </message>
     <message>
         <source>AI Model</source>
-        <translation type="unfinished">Модель ШІ</translation>
+        <translation>Модель ШІ</translation>
     </message>
     <message>
         <source>Powers translation, text fixes and the AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Забезпечує переклад, виправлення тексту й Асистента ШІ.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished">Необов’язково</translation>
+        <translation>Необов’язково</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Завантажити</translation>
+        <translation>Завантажити</translation>
     </message>
 </context>
 <context>
@@ -12599,176 +12599,176 @@
     <name>OnboardingShortcutEditor</name>
     <message>
         <source>Press your key combination to start and stop recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть свою комбінацію клавіш, щоб почати й зупинити запис.</translation>
     </message>
     <message>
         <source>Tap the modifier twice to start; twice again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Двічі натисніть клавішу-модифікатор, щоб почати; ще двічі — щоб зупинити.</translation>
     </message>
     <message>
         <source>Hold the modifier to record; release to insert the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Утримуйте клавішу-модифікатор, щоб записувати; відпустіть, щоб вставити текст.</translation>
     </message>
     <message>
         <source>Hold to record a translation; release to insert it.</source>
-        <translation type="unfinished">Утримуйте, щоб записати переклад; відпустіть, щоб вставити його.</translation>
+        <translation>Утримуйте, щоб записати переклад; відпустіть, щоб вставити його.</translation>
     </message>
     <message>
         <source>Press to record and translate into your target language.</source>
-        <translation type="unfinished">Натисніть, щоб записати й перекласти на мову перекладу.</translation>
+        <translation>Натисніть, щоб записати й перекласти на мову перекладу.</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished">Натисніть, щоб виправити виділений текст. (Утримання тут діє як одне натискання.)</translation>
+        <translation>Натисніть, щоб виправити виділений текст. (Утримання тут діє як одне натискання.)</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text.</source>
-        <translation type="unfinished">Натисніть, щоб виправити виділений текст.</translation>
+        <translation>Натисніть, щоб виправити виділений текст.</translation>
     </message>
     <message>
         <source>Hold while speaking your instruction; release to apply it.</source>
-        <translation type="unfinished">Утримуйте, поки промовляєте вказівку; відпустіть, щоб застосувати її.</translation>
+        <translation>Утримуйте, поки промовляєте вказівку; відпустіть, щоб застосувати її.</translation>
     </message>
     <message>
         <source>Press, speak your instruction, then press again to apply it.</source>
-        <translation type="unfinished">Натисніть, промовте вказівку, а потім натисніть знову, щоб застосувати її.</translation>
+        <translation>Натисніть, промовте вказівку, а потім натисніть знову, щоб застосувати її.</translation>
     </message>
 </context>
 <context>
     <name>PolishDownloadError</name>
     <message>
         <source>The model server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер моделі повернув помилку ({}).</translation>
     </message>
     <message>
         <source>The downloaded file didn&apos;t match what Korvane expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажений файл не відповідає тому, що очікувала Korvane.</translation>
     </message>
     <message>
         <source>Not enough disk space. Needs {} free; {} available.</source>
-        <translation type="unfinished">Недостатньо місця на диску. Потрібно вільного місця: {}; доступно: {}.</translation>
+        <translation>Недостатньо місця на диску. Потрібно вільного місця: {}; доступно: {}.</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати завантажений файл.</translation>
     </message>
 </context>
 <context>
     <name>PolishEngineError</name>
     <message>
         <source>Can&apos;t reach {} on your local network. If it&apos;s running, check that the firewall on this computer lets Korvane reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається зв’язатися з {} у вашій локальній мережі. Якщо він працює, перевірте, чи брандмауер цього комп’ютера дозволяє Korvane до нього звертатися.</translation>
     </message>
     <message>
         <source>The LLM server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер LLM повернув помилку ({}).</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window. Set the window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця розмова довша за контекстне вікно моделі. Задайте для неї вікно в розділі Налаштування ▸ Моделі рушіїв або виберіть модель із більшим вікном.</translation>
     </message>
     <message>
         <source>No LLM server configured. Add one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер LLM не налаштовано. Додайте його в Налаштуваннях.</translation>
     </message>
     <message>
         <source>Download the on-device model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу завантажте локальну модель.</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished">Не вдається зв’язатися із сервером LLM. Він запущений?</translation>
+        <translation>Не вдається зв’язатися із сервером LLM. Він запущений?</translation>
     </message>
     <message>
         <source>The LLM server didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер LLM не відповів вчасно.</translation>
     </message>
     <message>
         <source>The LLM server rejected the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер LLM відхилив ключ API.</translation>
     </message>
     <message>
         <source>The selected model isn&apos;t available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрана модель недоступна на сервері.</translation>
     </message>
     <message>
         <source>The LLM server returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер LLM повернув порожню відповідь.</translation>
     </message>
     <message>
         <source>The model spent all its tokens thinking. Try disabling reasoning or use another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель витратила всі токени на міркування. Спробуйте вимкнути міркування або скористайтеся іншою моделлю.</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation type="unfinished">Локальна модель не бачить знімків екрана. Виберіть для асистента в Налаштуваннях віддалену модель, що працює із зображеннями.</translation>
+        <translation>Локальна модель не бачить знімків екрана. Виберіть для асистента в Налаштуваннях віддалену модель, що працює із зображеннями.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished">Текст задовгий для обробки.</translation>
+        <translation>Текст задовгий для обробки.</translation>
     </message>
     <message>
         <source>On-device processing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальна обробка не вдалася.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t installed. Install it, then set it up in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code не встановлено. Установіть його, а потім налаштуйте в розділі Налаштування ▸ Моделі рушіїв.</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t signed in. Open Terminal, run “claude”, and sign in once.</source>
-        <translation type="unfinished"></translation>
+        <translation>У Claude Code не виконано вхід. Відкрийте Термінал, виконайте «claude» й увійдіть один раз.</translation>
     </message>
     <message>
         <source>The folder this model reads no longer exists. Pick it again in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки, яку читає ця модель, більше не існує. Виберіть її знову в розділі Налаштування ▸ Моделі рушіїв.</translation>
     </message>
     <message>
         <source>Claude isn&apos;t responding right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude зараз не відповідає. Спробуйте ще раз за мить.</translation>
     </message>
     <message>
         <source>Claude is overloaded right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude зараз перевантажений. Спробуйте ще раз за мить.</translation>
     </message>
     <message>
         <source>Claude is rate-limited right now. Try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude зараз обмежує кількість запитів. Спробуйте трохи згодом.</translation>
     </message>
     <message>
         <source>Claude didn&apos;t finish in time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude не встиг завершити вчасно. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>The LLM server sent its reply as a stream, which Korvane can&apos;t read. Turn streaming off for this model on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер LLM надіслав відповідь потоком, який Korvane не вміє читати. Вимкніть потокову передачу для цієї моделі на сервері.</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window ({count, plural, one {# token} other {# tokens}}). Set a larger window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця розмова довша за контекстне вікно моделі ({count, plural, one {# токен} few {# токени} many {# токенів} other {# токена}}). Задайте для неї більше вікно в розділі Налаштування ▸ Моделі рушіїв або виберіть модель із більшим вікном.</translation>
     </message>
 </context>
 <context>
     <name>PolishModel</name>
     <message>
         <source>On-device text polish that removes fillers and fixes punctuation across 140+ languages, including those other on-device models don&apos;t cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальне очищення тексту, яке вилучає слова-паразити й виправляє пунктуацію понад 140 мовами, зокрема тими, яких не підтримують інші локальні моделі.</translation>
     </message>
     <message>
         <source>140+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Понад 140 мов</translation>
     </message>
     <message>
         <source>≈ 2.6 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 2,6 ГБ</translation>
     </message>
     <message>
         <source>Twice the size of E2B, for stronger translation and better instruction following. Slower on each request, and a larger download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удвічі більша за E2B — краще перекладає й краще виконує вказівки. Повільніша на кожному запиті й більша для завантаження.</translation>
     </message>
     <message>
         <source>≈ 4.2 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 4,2 ГБ</translation>
     </message>
 </context>
 <context>
@@ -12854,31 +12854,31 @@
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished">Версія {}</translation>
+        <translation>Версія {}</translation>
     </message>
     <message>
         <source>Version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія невідома</translation>
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити {}?</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це звільнить {} місця на диску. Ви будь-коли можете завантажити її знову.</translation>
     </message>
     <message>
         <source>Update {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити {}?</translation>
     </message>
     <message>
         <source>Downloads {}. Your current version keeps working until the new one is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажує {}. Поточна версія працює, доки нову не буде перевірено.</translation>
     </message>
     <message>
         <source>You&apos;re on a metered connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви під’єднані через лімітне з’єднання.</translation>
     </message>
 </context>
 <context>
@@ -13409,35 +13409,35 @@
     <name>ReminderUndo</name>
     <message>
         <source>Added “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Додано «{}»</translation>
     </message>
     <message>
         <source>Completed “{}” — next {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконано «{}» — наступне: {}</translation>
     </message>
     <message>
         <source>Completed “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконано «{}»</translation>
     </message>
     <message>
         <source>Moved “{}” to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>«{}» перенесено: {}</translation>
     </message>
     <message>
         <source>“{}” has no date now</source>
-        <translation type="unfinished"></translation>
+        <translation>«{}» тепер без дати</translation>
     </message>
     <message>
         <source>Renamed to “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменовано на «{}»</translation>
     </message>
     <message>
         <source>Deleted “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалено «{}»</translation>
     </message>
     <message>
         <source>“{}” marked as incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>«{}» позначено як невиконане</translation>
     </message>
 </context>
 <context>
@@ -13523,107 +13523,107 @@
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити стан</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished">Перевірити з’єднання</translation>
+        <translation>Перевірити з’єднання</translation>
     </message>
     <message>
         <source>An API key can&apos;t contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API не може містити розрив рядка.</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}} · {window, plural, one {# token context} other {# token context}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано · {count, plural, one {# модель} few {# моделі} many {# моделей} other {# моделі}} · {window, plural, one {контекст: # токен} few {контекст: # токени} many {контекст: # токенів} other {контекст: # токена}}</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}}</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано · {count, plural, one {# модель} few {# моделі} many {# моделей} other {# моделі}}</translation>
     </message>
     <message>
         <source>Reachable, but “{}” isn&apos;t listed on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступний, але «{}» немає в списку сервера.</translation>
     </message>
     <message>
         <source>Ready · {} · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово · {} · {}</translation>
     </message>
     <message>
         <source>Ready · {version} · {count, plural, one {# connector} other {# connectors}} · {latency}</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово · {version} · {count, plural, one {# конектор} few {# конектори} many {# конекторів} other {# конектора}} · {latency}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be saved, so nothing was: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти ключ API, тож нічого не збережено: {}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be removed, so the model was kept: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося видалити ключ API, тож модель залишено: {}</translation>
     </message>
     <message>
         <source>Local Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальні агенти</translation>
     </message>
     <message>
         <source>Local Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальні сервери</translation>
     </message>
     <message>
         <source>Cloud Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмарні постачальники</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished">Додати модель</translation>
+        <translation>Додати модель</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити модель</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний</translation>
     </message>
     <message>
         <source>The port must be a whole number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт має бути цілим числом від 1 до 65535.</translation>
     </message>
     <message>
         <source>The context window must be a whole number of tokens from {least, number} to {most, number}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекстне вікно має бути цілим числом токенів від {least, number} до {most, number}.</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished">Ключ API</translation>
+        <translation>Ключ API</translation>
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ API (необов’язково)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code налаштовано використовувати {} на цьому комп’ютері.</translation>
     </message>
     <message>
         <source>Your conversation and the files Claude reads in this folder go to Anthropic, or wherever your Claude Code settings send them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша розмова й файли, які Claude читає в цій теці, надходять до Anthropic або туди, куди їх надсилають ваші налаштування Claude Code.</translation>
     </message>
     <message>
         <source>Your conversation, and the files Claude reads in “{}”, go to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша розмова й файли, які Claude читає в «{}», надходять до {}.</translation>
     </message>
     <message>
         <source>Claude can also search and open web pages. It can read and search this folder, but can&apos;t change your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude також може шукати й відкривати вебсторінки. Він може читати цю теку й шукати в ній, але не може змінювати ваші файли.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device — and it&apos;s sent over an unencrypted connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сервер не на цьому комп’ютері, тож ваш текст залишає пристрій — і надсилається незашифрованим з’єднанням.</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сервер не на цьому комп’ютері, тож ваш текст залишає пристрій.</translation>
     </message>
 </context>
 <context>
@@ -13731,31 +13731,31 @@
     <name>ScreenRecordingSelector</name>
     <message>
         <source>Click the window to record</source>
-        <translation type="unfinished">Клацніть вікно, яке треба записати</translation>
+        <translation>Клацніть вікно, яке треба записати</translation>
     </message>
     <message>
         <source>Drag across the part of the screen to record</source>
-        <translation type="unfinished">Проведіть по частині екрана, яку треба записати</translation>
+        <translation>Проведіть по частині екрана, яку треба записати</translation>
     </message>
     <message>
         <source>Press Space to drag an area</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть Пробіл, щоб виділити область</translation>
     </message>
     <message>
         <source>Press Space to pick a window</source>
-        <translation type="unfinished"></translation>
+        <translation>Натисніть Пробіл, щоб вибрати вікно</translation>
     </message>
     <message>
         <source>Record Entire Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати весь екран</translation>
     </message>
     <message>
         <source>Record Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати вікно</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати область</translation>
     </message>
 </context>
 <context>
@@ -13962,47 +13962,47 @@
     </message>
     <message>
         <source>Recording — named when the meeting ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис — назву буде дано, коли зустріч закінчиться</translation>
     </message>
     <message>
         <source>Recording — named when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис — назву буде дано, коли сеанс закінчиться</translation>
     </message>
     <message>
         <source>Summarizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Підсумовування…</translation>
     </message>
     <message>
         <source>Selected — click to unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрано — клацніть, щоб скасувати вибір</translation>
     </message>
     <message>
         <source>Click to select this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацніть, щоб вибрати цей сеанс</translation>
     </message>
     <message>
         <source>This conversation is open and recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця розмова відкрита й записується</translation>
     </message>
     <message>
         <source>This conversation is still recording — click to go back to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця розмова досі записується — клацніть, щоб повернутися до неї</translation>
     </message>
     <message>
         <source>This conversation is open in the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця розмова відкрита на панелі</translation>
     </message>
     <message>
         <source>Open this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити цей сеанс</translation>
     </message>
     <message>
         <source>File this session under this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Віднести цей сеанс до цієї зустрічі</translation>
     </message>
     <message>
         <source>File this session under this series</source>
-        <translation type="unfinished">Віднести цей сеанс до цієї серії</translation>
+        <translation>Віднести цей сеанс до цієї серії</translation>
     </message>
 </context>
 <context>
@@ -14889,279 +14889,279 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Головна</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>Віджети</translation>
     </message>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">Змінити віджети</translation>
+        <translation>Змінити віджети</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">Далі</translation>
+        <translation>Далі</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">Заблокувати екран</translation>
+        <translation>Екран блокування</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати віджети на екрані блокування</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до нагадувань</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>Нові нагадування потрапляють до</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли настає строк нагадування</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати на Острові</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворювати звук</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання голосом</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">Додати нагадування</translation>
+        <translation>Додати нагадування</translation>
     </message>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished">Зараз грає</translation>
+        <translation>Зараз грає</translation>
     </message>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати, що грає</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Шукати обкладинки в інтернеті</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізовані тексти пісень</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до музики</translation>
     </message>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати погоду</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Розташування</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Місто</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати на всіх робочих просторах</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">Перемішати</translation>
+        <translation>Перемішати</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Колекція</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">Ваші зображення</translation>
+        <translation>Ваші зображення</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати зображення…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Теки</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">Додати теку…</translation>
+        <translation>Додати теку…</translation>
     </message>
     <message>
         <source>Desktop Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення робочого столу</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати історію буфера обміну</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати елементи протягом</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Клацання елемента</translation>
     </message>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігноровані програми</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати програму…</translation>
     </message>
     <message>
         <source>Show Downloads in the Island</source>
-        <translation type="unfinished">Показувати завантаження на Острові</translation>
+        <translation>Показувати завантаження на Острові</translation>
     </message>
     <message>
         <source>Show Progress on the Island</source>
-        <translation type="unfinished">Показувати поступ на Острові</translation>
+        <translation>Показувати поступ на Острові</translation>
     </message>
     <message>
         <source>Say When a Download Finishes</source>
-        <translation type="unfinished">Повідомляти про завершення завантаження</translation>
+        <translation>Повідомляти про завершення завантаження</translation>
     </message>
     <message>
         <source>App Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення програм</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати сповіщення на Острові</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати список сповіщень</translation>
     </message>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми, що лишаються в куті</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати в теку</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Включати тінь вікна</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">Зберігати нещодавні знімки екрана</translation>
+        <translation>Зберігати нещодавні знімки екрана</translation>
     </message>
     <message>
         <source>Screen Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи екрана</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати мікрофон</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Записувати системний звук</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">Показувати клацання</translation>
+        <translation>Показувати клацання</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадрів</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex малими літерами</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Камера</translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Дзеркальне зображення</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінії кадрування</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до камери</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути під Острів</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">Активний статус</translation>
+        <translation>Активний статус</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати диктування на Острові</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний відлік до наступної зустрічі</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Питати про зустрічі на Острові</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати Асистента ШІ на Острові</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність і яскравість</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">Заряджається</translation>
+        <translation>Заряджається</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">Повністю заряджено</translation>
+        <translation>Повністю заряджено</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">Низький заряд батареї</translation>
+        <translation>Низький заряд батареї</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>Бездротові навушники</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Накопичувачі</translation>
     </message>
 </context>
 <context>
@@ -15250,7 +15250,7 @@
     </message>
     <message>
         <source>Unavailable on this keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно в цій розкладці клавіатури</translation>
     </message>
 </context>
 <context>
@@ -15753,11 +15753,11 @@
     </message>
     <message>
         <source> (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Утримання тут діє як одне натискання.)</translation>
     </message>
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це скорочення працює, коли панель асистента у фокусі.</translation>
     </message>
 </context>
 <context>
@@ -15821,31 +15821,31 @@
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
-        <translation type="unfinished">Зекономлений час</translation>
+        <translation>Зекономлений час</translation>
     </message>
     <message>
         <source>Words Dictated</source>
-        <translation type="unfinished">Продиктовані слова</translation>
+        <translation>Продиктовані слова</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">Сеанси</translation>
+        <translation>Сеанси</translation>
     </message>
     <message>
         <source>{count, plural, one {≈ # word each} other {≈ # words each}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, one {≈ # слово на сеанс} few {≈ # слова на сеанс} many {≈ # слів на сеанс} other {≈ # слова на сеанс}}</translation>
     </message>
     <message>
         <source>Dictation Time</source>
-        <translation type="unfinished">Час диктування</translation>
+        <translation>Час диктування</translation>
     </message>
     <message>
         <source>Time saved compares your dictation time with typing the same words at {count, plural, one {# word} other {# words}} per minute. Only counts are stored — never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зекономлений час порівнює ваш час диктування з набиранням тих самих слів зі швидкістю {count, plural, one {# слово} few {# слова} many {# слів} other {# слова}} за хвилину. Зберігаються лише кількості — ніколи ваш текст.</translation>
     </message>
     <message>
         <source>{words, plural, one {# word} other {# words}} · {sessions, plural, one {# session} other {# sessions}} · {saved} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{words, plural, one {# слово} few {# слова} many {# слів} other {# слова}} · {sessions, plural, one {# сеанс} few {# сеанси} many {# сеансів} other {# сеансу}} · зекономлено {saved}</translation>
     </message>
 </context>
 <context>
@@ -15931,122 +15931,122 @@
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Звільнити {}</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це звільнить {} місця на диску.</translation>
     </message>
 </context>
 <context>
     <name>SystemMonitorCards</name>
     <message>
         <source>Linux itself: the kernel, the display server and the other system processes, counted together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сам Linux: ядро, дисплейний сервер та інші системні процеси, разом.</translation>
     </message>
     <message>
         <source>CPU: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>ЦП: {}</translation>
     </message>
     <message>
         <source>Memory: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Пам’ять: {}</translation>
     </message>
     <message>
         <source>Energy: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Енергія: {}</translation>
     </message>
     <message>
         <source>Processes: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Процеси: {}</translation>
     </message>
     <message>
         <source>GPU {}</source>
-        <translation type="unfinished"></translation>
+        <translation>ГП {}</translation>
     </message>
     <message>
         <source>This computer is running hot, and Linux is slowing it down to cool it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер перегрівається, і Linux сповільнює його, щоб охолодити.</translation>
     </message>
     <message>
         <source>Thermal state: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Тепловий стан: {}</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Нормальна</translation>
+        <translation>Нормальний</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Високий</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Критичний</translation>
     </message>
     <message>
         <source>of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>з {}</translation>
     </message>
     <message>
         <source>Memory pressure: {}. Pressure, not the amount used, says whether this computer has enough memory — Linux keeps the rest busy as cache on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиск на пам’ять: {}. Саме тиск, а не обсяг використаної пам’яті, показує, чи вистачає цьому комп’ютеру пам’яті, — Linux навмисно займає решту кешем.</translation>
     </message>
     <message>
         <source>Cached files: {} — memory Linux gives back the moment an app needs it</source>
-        <translation type="unfinished"></translation>
+        <translation>Кешовані файли: {} — пам’ять, яку Linux повертає, щойно вона потрібна програмі</translation>
     </message>
     <message>
         <source>{} of {} used, pressure {}</source>
-        <translation type="unfinished">Використано {} з {}, тиск {}</translation>
+        <translation>Використано {} з {}, тиск {}</translation>
     </message>
     <message>
         <source>Received {} · Sent {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримано {} · Надіслано {}</translation>
     </message>
     <message>
         <source>{} free</source>
-        <translation type="unfinished"></translation>
+        <translation>Вільно {}</translation>
     </message>
     <message>
         <source>Almost Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Майже заповнений</translation>
     </message>
     <message>
         <source>{} available of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно {} з {}</translation>
     </message>
     <message>
         <source>Reading {} · Writing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання {} · Запис {}</translation>
     </message>
     <message>
         <source>Fan {}: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятор {}: {}</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">Вимкнено</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Fans off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вентилятори вимкнені</translation>
     </message>
     <message>
         <source>Efficiency cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Енергоефективні ядра: {}</translation>
     </message>
     <message>
         <source>Performance cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Продуктивні ядра: {}</translation>
     </message>
     <message>
         <source>Cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Ядра: {}</translation>
     </message>
     <message>
         <source>Uptime: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Час роботи: {}</translation>
     </message>
 </context>
 <context>
@@ -16060,11 +16060,11 @@
     <name>TextBound</name>
     <message>
         <source>This field takes only digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поле приймає лише цифри.</translation>
     </message>
     <message>
         <source>This field holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це поле вміщує щонайбільше {count, plural, one {# символ} few {# символи} many {# символів} other {# символу}}.</translation>
     </message>
 </context>
 <context>
@@ -16082,11 +16082,11 @@
     <name>TimerService</name>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">Час вийшов</translation>
+        <translation>Час вийшов</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Таймер на {} завершився о {}</translation>
     </message>
 </context>
 <context>
@@ -16552,62 +16552,62 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низький</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>Помірний</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Високий</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуже високий</translation>
     </message>
     <message>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>Екстремальний</translation>
     </message>
 </context>
 <context>
     <name>WeatherService</name>
     <message>
         <source>The weather service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба погоди не відповіла вчасно.</translation>
     </message>
     <message>
         <source>The weather service&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відповідь служби погоди завелика.</translation>
     </message>
     <message>
         <source>The weather service&apos;s address is not a secure web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса служби погоди не є захищеною вебадресою.</translation>
     </message>
     <message>
         <source>The weather request was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит погоди скасовано.</translation>
     </message>
     <message>
         <source>The weather service sent the request elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба погоди переспрямувала запит деінде.</translation>
     </message>
     <message>
         <source>The weather service could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зв’язатися зі службою погоди.</translation>
     </message>
     <message>
         <source>The place has no valid coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це місце не має дійсних координат.</translation>
     </message>
     <message>
         <source>The weather service refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба погоди відхилила запит.</translation>
     </message>
     <message>
         <source>The weather service answered with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба погоди відповіла помилкою.</translation>
     </message>
 </context>
 <context>
@@ -16618,11 +16618,11 @@
     </message>
     <message>
         <source>You saved {saved} by speaking instead of typing — {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви зекономили {saved}, говорячи замість друкувати, — {words, plural, one {# слово} few {# слова} many {# слів} other {# слова}} за {sessions, plural, one {# сеанс} few {# сеанси} many {# сеансів} other {# сеансу}}.</translation>
     </message>
     <message>
         <source>You dictated {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}} last week.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минулого тижня ви продиктували {words, plural, one {# слово} few {# слова} many {# слів} other {# слова}} за {sessions, plural, one {# сеанс} few {# сеанси} many {# сеансів} other {# сеансу}}.</translation>
     </message>
 </context>
 </TS>

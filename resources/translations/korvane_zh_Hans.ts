@@ -21,35 +21,35 @@
     </message>
     <message>
         <source>Multilingual</source>
-        <translation type="unfinished"></translation>
+        <translation>多语言</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished">系统</translation>
+        <translation>系统</translation>
     </message>
     <message>
         <source>English and other 24 European languages</source>
-        <translation type="unfinished"></translation>
+        <translation>英语及其他 24 种欧洲语言</translation>
     </message>
     <message>
         <source>632 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>632 MB</translation>
     </message>
     <message>
         <source>Multilingual (100+ languages)</source>
-        <translation type="unfinished"></translation>
+        <translation>多语言（100 多种语言）</translation>
     </message>
     <message>
         <source>≈ 670 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 670 MB</translation>
     </message>
     <message>
         <source>Chinese, English, Japanese, Korean, Cantonese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文、英语、日语、韩语、粤语</translation>
     </message>
     <message>
         <source>≈ 1.5 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 1.5 GB</translation>
     </message>
 </context>
 <context>
@@ -220,51 +220,51 @@
     <name>AppPermission</name>
     <message>
         <source>To hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于听到你的声音。</translation>
     </message>
     <message>
         <source>For the shortcut, and to type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于快捷键，以及替你输入文字。</translation>
     </message>
     <message>
         <source>To restore your clipboard after pasting.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于在粘贴后恢复你的剪贴板。</translation>
     </message>
     <message>
         <source>To hear the other side of a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于听到通话另一方的声音。</translation>
     </message>
     <message>
         <source>For screenshots, recordings and showing the AI your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于截图、录制，以及向 AI 展示你的屏幕。</translation>
     </message>
     <message>
         <source>To link recordings to meetings, and offer to record them.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于将录音与会议关联，并提议录制会议。</translation>
     </message>
     <message>
         <source>For a banner when a timer ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于在计时器结束时显示横幅。</translation>
     </message>
     <message>
         <source>Not available on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑上不可用。</translation>
     </message>
     <message>
         <source>No microphone found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到麦克风。</translation>
     </message>
     <message>
         <source>PulseAudio offers no monitor of the output to listen to.</source>
-        <translation type="unfinished"></translation>
+        <translation>PulseAudio 没有提供可供收听的输出监视源。</translation>
     </message>
     <message>
         <source>No calendar folder found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到日历文件夹。</translation>
     </message>
     <message>
         <source>No notification server runs on the session bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>会话总线上没有运行通知服务器。</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>Up to {count, plural, one {# image} other {# images}} per question.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个问题最多 {count, plural, other {# 张图片}}。</translation>
     </message>
 </context>
 <context>
@@ -340,27 +340,27 @@
     </message>
     <message>
         <source>Answered by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>由 {} 回答</translation>
     </message>
     <message>
         <source>Answer the last question</source>
-        <translation type="unfinished"></translation>
+        <translation>回答上一个问题</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>复制此回答</translation>
     </message>
     <message>
         <source>Auto mode is on — an answer appears here whenever the other person asks a question.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动模式已开启——每当对方提问，回答就会显示在这里。</translation>
     </message>
     <message>
         <source>Press Answer to get a suggested reply to the last question.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“回答”，即可获得对上一个问题的建议回复。</translation>
     </message>
     <message>
         <source>Thinking…</source>
-        <translation type="unfinished">正在思考…</translation>
+        <translation>正在思考…</translation>
     </message>
 </context>
 <context>
@@ -635,15 +635,15 @@
     </message>
     <message>
         <source>Read {read, number} of {count, plural, one {# meeting} other {# meetings}} — the rest had no action-items heading this could recognize.</source>
-        <translation type="unfinished"></translation>
+        <translation>已读取 {count, plural, other {# 场会议}}中的 {read, number} 场——其余会议没有可识别的待办事项标题。</translation>
     </message>
     <message>
         <source>No open action items in this series.</source>
-        <translation type="unfinished"></translation>
+        <translation>此系列中没有未完成的待办事项。</translation>
     </message>
     <message>
         <source>{count, plural, one {# session} other {# sessions}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 个会话}}</translation>
     </message>
 </context>
 <context>
@@ -702,11 +702,11 @@
     </message>
     <message>
         <source>A session can belong to {count, plural, one {# series} other {# series}} at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>一个会话最多可属于 {count, plural, other {# 个系列}}。</translation>
     </message>
     <message>
         <source>Left out: {left, number} — already at {count, plural, one {# series} other {# series}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过：{left, number} 个——已属于 {count, plural, other {# 个系列}}。</translation>
     </message>
 </context>
 <context>
@@ -868,59 +868,59 @@
     <name>AssistantMoreCard</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文字大小</translation>
     </message>
     <message>
         <source>New Conversation</source>
-        <translation type="unfinished">新对话</translation>
+        <translation>新对话</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">退出紧凑模式</translation>
+        <translation>退出紧凑模式</translation>
     </message>
     <message>
         <source>Compact Mode</source>
-        <translation type="unfinished">紧凑模式</translation>
+        <translation>紧凑模式</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>显示对话</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏对话</translation>
     </message>
     <message>
         <source>Reset Panel Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>重置面板布局</translation>
     </message>
     <message>
         <source>Copy Transcript</source>
-        <translation type="unfinished">复制文字记录</translation>
+        <translation>复制文字记录</translation>
     </message>
     <message>
         <source>Session Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>会话详情…</translation>
     </message>
     <message>
         <source>Manage Models…</source>
-        <translation type="unfinished">管理模型…</translation>
+        <translation>管理模型…</translation>
     </message>
     <message>
         <source>Assistant Settings…</source>
-        <translation type="unfinished">助手设置…</translation>
+        <translation>助手设置…</translation>
     </message>
     <message>
         <source>Smaller Answer Text</source>
-        <translation type="unfinished">缩小回答文字</translation>
+        <translation>缩小回答文字</translation>
     </message>
     <message>
         <source>Bigger Answer Text</source>
-        <translation type="unfinished">放大回答文字</translation>
+        <translation>放大回答文字</translation>
     </message>
     <message>
         <source>Reset Answer Text Size</source>
-        <translation type="unfinished">重置回答文字大小</translation>
+        <translation>重置回答文字大小</translation>
     </message>
 </context>
 <context>
@@ -1072,27 +1072,27 @@
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏对话</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>显示对话</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>你的声音未被转写——点击取消静音</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>你的声音正在被转写——点击静音</translation>
     </message>
     <message>
         <source>Copy this answer</source>
-        <translation type="unfinished"></translation>
+        <translation>复制此回答</translation>
     </message>
     <message>
         <source>Leave Compact Mode</source>
-        <translation type="unfinished">退出紧凑模式</translation>
+        <translation>退出紧凑模式</translation>
     </message>
 </context>
 <context>
@@ -1256,23 +1256,23 @@
     <name>AssistantSessionExport</name>
     <message>
         <source>You</source>
-        <translation type="unfinished">你</translation>
+        <translation>你</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">对方</translation>
+        <translation>对方</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">截图</translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished">标签</translation>
+        <translation>标签</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished">问题</translation>
+        <translation>问题</translation>
     </message>
 </context>
 <context>
@@ -1335,19 +1335,19 @@
     </message>
     <message>
         <source>Exported {count, plural, one {# session} other {# sessions}} to {file}.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 {count, plural, other {# 个会话}}导出到 {file}。</translation>
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有与“{}”匹配的会话。</translation>
     </message>
     <message>
         <source>Korvane Assistant Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 助手会话</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
@@ -1384,23 +1384,23 @@
     <name>AssistantSessionRetentionPicker</name>
     <message>
         <source>Keep Sessions For</source>
-        <translation type="unfinished">会话保留时长</translation>
+        <translation>会话保留时长</translation>
     </message>
     <message>
         <source>Delete older sessions now?</source>
-        <translation type="unfinished">立即删除较早的会话？</translation>
+        <translation>立即删除较早的会话？</translation>
     </message>
     <message>
         <source>Saved sessions not used within the time you chose are deleted now, with their screenshots. This can&apos;t be undone.</source>
-        <translation type="unfinished">在你选择的时长内未使用的已保存会话将连同截图立即删除。此操作无法撤销。</translation>
+        <translation>在你选择的时长内未使用的已保存会话将连同截图立即删除。此操作无法撤销。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Delete Sessions</source>
-        <translation type="unfinished">删除会话</translation>
+        <translation>删除会话</translation>
     </message>
 </context>
 <context>
@@ -1422,23 +1422,23 @@
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished">你</translation>
+        <translation>你</translation>
     </message>
     <message>
         <source>Them</source>
-        <translation type="unfinished">对方</translation>
+        <translation>对方</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished">截图</translation>
+        <translation>截图</translation>
     </message>
     <message>
         <source>Hide the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏对话</translation>
     </message>
     <message>
         <source>Show the Conversation</source>
-        <translation type="unfinished"></translation>
+        <translation>显示对话</translation>
     </message>
 </context>
 <context>
@@ -1509,15 +1509,15 @@
     </message>
     <message>
         <source>No sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有与“{}”匹配的会话。</translation>
     </message>
     <message>
         <source>No unlabeled sessions match “{}”.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有与“{}”匹配的无标签会话。</translation>
     </message>
     <message>
         <source>Nothing is labeled “{}” yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有内容带有“{}”标签。</translation>
     </message>
 </context>
 <context>
@@ -1578,19 +1578,19 @@
     <name>AssistantSettings</name>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">系统默认</translation>
+        <translation>系统默认</translation>
     </message>
     <message>
         <source>This model needs setting up before it can be used.</source>
-        <translation type="unfinished">此模型需要设置后才能使用。</translation>
+        <translation>此模型需要设置后才能使用。</translation>
     </message>
     <message>
         <source>The on-device model isn&apos;t downloaded yet.</source>
-        <translation type="unfinished">本地模型尚未下载。</translation>
+        <translation>本地模型尚未下载。</translation>
     </message>
     <message>
         <source>Guests: </source>
-        <translation type="unfinished">嘉宾：</translation>
+        <translation>嘉宾：</translation>
     </message>
 </context>
 <context>
@@ -1765,11 +1765,11 @@
     </message>
     <message>
         <source>Saved sessions can be browsed and cleared in History.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的会话可以在“历史”中浏览和清除。</translation>
     </message>
     <message>
         <source>Open History</source>
-        <translation type="unfinished"></translation>
+        <translation>打开历史</translation>
     </message>
 </context>
 <context>
@@ -1929,51 +1929,51 @@
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">正在收听</translation>
+        <translation>正在收听</translation>
     </message>
     <message>
         <source>Still listening in the session it started in — click to go back to it.</source>
-        <translation type="unfinished">仍在开始时的会话中收听——点击即可回到该会话。</translation>
+        <translation>仍在开始时的会话中收听——点击即可回到该会话。</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>The assistant is transcribing the call — click to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>助手正在转写通话——点击即可停止。</translation>
     </message>
     <message>
         <source>Continue Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>继续收听</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>从这份文字记录中断的地方继续——新的语音会添加到其中。</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>开始收听</translation>
     </message>
     <message>
         <source>Start listening to the call.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始收听通话。</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>截取屏幕，让助手看到屏幕上的任务</translation>
     </message>
     <message>
         <source>Capture Screen</source>
-        <translation type="unfinished">截取屏幕</translation>
+        <translation>截取屏幕</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>截取最前面的窗口，让助手看到窗口中的任务</translation>
     </message>
     <message>
         <source>Capture Front Window</source>
-        <translation type="unfinished">截取最前面的窗口</translation>
+        <translation>截取最前面的窗口</translation>
     </message>
 </context>
 <context>
@@ -2011,11 +2011,11 @@
     <name>AttendeeChipsField</name>
     <message>
         <source>A name holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>名字最多 {count, plural, other {# 个字符}}。</translation>
     </message>
     <message>
         <source>The paste is too long: only the names in its first {count, plural, one {# character} other {# characters}} were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴的内容太长：只添加了前 {count, plural, other {# 个字符}}中的名字。</translation>
     </message>
 </context>
 <context>
@@ -2101,27 +2101,27 @@
     <name>ByteCount</name>
     <message>
         <source>{} KB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} KB</translation>
     </message>
     <message>
         <source>{} MB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} MB</translation>
     </message>
     <message>
         <source>{} GB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} GB</translation>
     </message>
     <message>
         <source>{} TB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} TB</translation>
     </message>
     <message>
         <source>{} PB</source>
-        <translation type="unfinished"></translation>
+        <translation>{} PB</translation>
     </message>
     <message>
         <source>{count, plural, one {# byte} other {# bytes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 字节}}</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>A meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>一场会议</translation>
     </message>
 </context>
 <context>
@@ -2374,63 +2374,63 @@
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">矩形</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像画面</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>构图参考线</translation>
     </message>
     <message>
         <source>Camera Mirror Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头镜像设置…</translation>
     </message>
     <message>
         <source>Waiting for camera access…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待摄像头访问权限…</translation>
     </message>
     <message>
         <source>Korvane can&apos;t use the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 无法使用摄像头</translation>
     </message>
     <message>
         <source>Open Camera Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开摄像头设置…</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">未连接摄像头</translation>
+        <translation>未连接摄像头</translation>
     </message>
     <message>
         <source>The camera didn&apos;t start</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头未能启动</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished">小</translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished">中</translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
 </context>
 <context>
@@ -2511,27 +2511,27 @@
     </message>
     <message>
         <source>Reading {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取 {}…</translation>
     </message>
     <message>
         <source>Looking for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找 {}…</translation>
     </message>
     <message>
         <source>Searching for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索 {}…</translation>
     </message>
     <message>
         <source>Running {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行 {}…</translation>
     </message>
     <message>
         <source>Searching the web for {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在网上搜索 {}…</translation>
     </message>
     <message>
         <source>Using {}…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在使用 {}…</translation>
     </message>
 </context>
 <context>
@@ -2705,15 +2705,15 @@
     </message>
     <message>
         <source>Set up the selected engine in Engine Models to enable polishing.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“引擎模型”中设置所选引擎后即可启用润色。</translation>
     </message>
     <message>
         <source>Polished by your selected model. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>由你选择的模型润色。如果结果偏离了你说的内容，会保留原始转写记录。</translation>
     </message>
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用这台电脑上已下载的模型润色。如果结果偏离了你说的内容，会保留原始转写记录。</translation>
     </message>
 </context>
 <context>
@@ -2816,7 +2816,7 @@
     </message>
     <message>
         <source>Registered on this computer, but not signed in yet — adding a connector doesn&apos;t authorize it. Run “claude” in a terminal, open /mcp, authorize it there, then run Health Check again.</source>
-        <translation>已在这台电脑上注册，但尚未登录——添加连接器并不会授权它。请在终端中运行“claude”，打开 /mcp 并在那里授权，然后再运行一次 Health Check。</translation>
+        <translation>已在这台电脑上注册，但尚未登录——添加连接器并不会授权它。请在终端中运行“claude”，打开 /mcp 并在那里授权，然后再运行一次“状态检查”。</translation>
     </message>
     <message>
         <source>Connected, but its tools don&apos;t reach a background run: a connector configured through claude.ai is still attaching at the moment Claude fixes the tool list for a run.</source>
@@ -2828,11 +2828,11 @@
     </message>
     <message>
         <source>Run that in a terminal, then run “claude” once and sign in with /mcp. Health Check will find its tools afterwards.</source>
-        <translation>在终端中运行它，然后运行一次“claude”并用 /mcp 登录。之后 Health Check 就会找到它的工具。</translation>
+        <translation>在终端中运行它，然后运行一次“claude”并用 /mcp 登录。之后“状态检查”就会找到它的工具。</translation>
     </message>
     <message>
         <source>No connectors found yet. Run a Health Check to see what this folder can reach.</source>
-        <translation>尚未找到连接器。运行 Health Check 看看此文件夹能访问什么。</translation>
+        <translation>尚未找到连接器。运行“状态检查”看看此文件夹能访问什么。</translation>
     </message>
     <message>
         <source>Every read-only tool on the connectors below is allowed, including ones a connector adds in a later update. The assistant answers from what it hears on a call, so a sentence said out loud can decide what it looks up.</source>
@@ -2844,11 +2844,11 @@
     </message>
     <message>
         <source>{count, plural, one {# read-only} other {# read-only}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 个只读}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# allowed} other {# allowed}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 个已允许}}</translation>
     </message>
 </context>
 <context>
@@ -3084,11 +3084,11 @@
     </message>
     <message>
         <source>{count, plural, one {# word} other {# words}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 个字词}}</translation>
     </message>
     <message>
         <source>This permanently deletes {count, plural, one {# transcription} other {# transcriptions}} from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将从这台电脑上永久删除 {count, plural, other {# 条转写记录}}。</translation>
     </message>
 </context>
 <context>
@@ -3273,27 +3273,27 @@
     </message>
     <message>
         <source>Cancel Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>取消录音</translation>
     </message>
     <message>
         <source>Stop and Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>停止并插入</translation>
     </message>
     <message>
         <source>Do Nothing</source>
-        <translation type="unfinished">不执行任何操作</translation>
+        <translation>不执行任何操作</translation>
     </message>
     <message>
         <source>Esc throws the recording away — nothing is transcribed or typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc 会丢弃这段录音——不会转写或输入任何内容。</translation>
     </message>
     <message>
         <source>Esc stops the recording and inserts what you said, as your shortcut does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc 会停止录音并插入你说的内容，与你的快捷键效果相同。</translation>
     </message>
     <message>
         <source>Esc goes on to the app you&apos;re in, and the recording carries on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc 会传给你正在使用的应用，录音继续进行。</translation>
     </message>
 </context>
 <context>
@@ -3312,51 +3312,51 @@
     </message>
     <message>
         <source>Downloading…</source>
-        <translation type="unfinished">正在下载…</translation>
+        <translation>正在下载…</translation>
     </message>
     <message>
         <source>Not Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>未下载</translation>
     </message>
     <message>
         <source>{count, plural, one {# replacement} other {# replacements}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 条替换}}</translation>
     </message>
     <message>
         <source>Not Set Up</source>
-        <translation type="unfinished">未设置</translation>
+        <translation>未设置</translation>
     </message>
     <message>
         <source>{count, plural, one {# saved} other {# saved}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {已保存 # 条}}</translation>
     </message>
     <message>
         <source>{} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>节省 {}</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">系统默认</translation>
+        <translation>系统默认</translation>
     </message>
     <message>
         <source>Detect Automatically</source>
-        <translation type="unfinished">自动检测</translation>
+        <translation>自动检测</translation>
     </message>
     <message>
         <source>System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>系统语言</translation>
     </message>
     <message>
         <source>Pin the language you speak so the model doesn&apos;t mistranscribe it as another (for example, English heard as Ukrainian). Choose Detect Automatically only if you switch languages between dictations.</source>
-        <translation type="unfinished"></translation>
+        <translation>固定你所说的语言，以免模型把它误转写成另一种语言（例如把英语听成乌克兰语）。只有当你在不同听写之间切换语言时，才选择“自动检测”。</translation>
     </message>
     <message>
         <source>Provided and updated by the system&apos;s packages. Korvane transcribes using your system language.</source>
-        <translation type="unfinished">由系统软件包提供和更新。Korvane 使用你的系统语言转写。</translation>
+        <translation>由系统软件包提供和更新。Korvane 使用你的系统语言转写。</translation>
     </message>
     <message>
         <source>The spoken language is detected automatically.</source>
-        <translation type="unfinished">自动检测说话的语言。</translation>
+        <translation>自动检测说话的语言。</translation>
     </message>
 </context>
 <context>
@@ -3506,19 +3506,19 @@
     </message>
     <message>
         <source>{} context</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 上下文</translation>
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>释放 {}</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将释放 {} 磁盘空间。</translation>
     </message>
     <message>
         <source>Add an OpenAI-compatible server such as Ollama or LM Studio, on this computer or elsewhere on your network. Your text is sent to it for processing — keep it on this computer ({}) to stay fully on-device.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加兼容 OpenAI 的服务器，例如 Ollama 或 LM Studio，可以在这台电脑上，也可以在你网络中的其他位置。你的文字会发送给它处理——将它放在这台电脑上（{}）即可完全在本地运行。</translation>
     </message>
 </context>
 <context>
@@ -3602,11 +3602,11 @@
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">打开</translation>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -3933,59 +3933,59 @@
     <name>IslandAlertsSettings</name>
     <message>
         <source>Each drops out of the Island for a few seconds; point at one to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>每条提醒会从浮岛落下几秒钟；指向它即可让它停留。</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">正在充电</translation>
+        <translation>正在充电</translation>
     </message>
     <message>
         <source>When you plug in the adapter or unplug it: the charge, and how long it will last.</source>
-        <translation type="unfinished"></translation>
+        <translation>插上或拔下电源适配器时：显示电量和还能使用多久。</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">已充满</translation>
+        <translation>已充满</translation>
     </message>
     <message>
         <source>When the battery reaches the level below — for when to unplug.</source>
-        <translation type="unfinished"></translation>
+        <translation>电池达到下方设定的电量时——提示何时拔下电源。</translation>
     </message>
     <message>
         <source>Full At</source>
-        <translation type="unfinished"></translation>
+        <translation>充满标准</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">电量不足</translation>
+        <translation>电量不足</translation>
     </message>
     <message>
         <source>At {} and again at {}, with the time left.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 {} 时以及 {} 时提醒，并显示剩余时间。</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>无线耳机</translation>
     </message>
     <message>
         <source>When they connect, with their charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接时显示电量。</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>大写锁定</translation>
     </message>
     <message>
         <source>Whenever Caps Lock turns on or off.</source>
-        <translation type="unfinished"></translation>
+        <translation>每当大写锁定开启或关闭时。</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器</translation>
     </message>
     <message>
         <source>When you plug in a drive or a card, with a button to eject it — and when it&apos;s safe to pull out.</source>
-        <translation type="unfinished"></translation>
+        <translation>插入驱动器或存储卡时显示，并附带弹出按钮——可以安全拔出时也会提示。</translation>
     </message>
 </context>
 <context>
@@ -3999,23 +3999,23 @@
     <name>IslandAppChooser</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Looking for applications…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找应用程序…</translation>
     </message>
     <message>
         <source>No applications are installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装任何应用程序。</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished">已添加</translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">加</translation>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
@@ -4043,23 +4043,23 @@
     <name>IslandAppTile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">在文件管理器中显示</translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Move Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左移</translation>
     </message>
     <message>
         <source>Move Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右移</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>从浮岛移除</translation>
     </message>
 </context>
 <context>
@@ -4074,55 +4074,55 @@
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">不在这台电脑上</translation>
+        <translation>不在这台电脑上</translation>
     </message>
     <message>
         <source>Click to open · Drag to reorder · Right-click for more</source>
-        <translation type="unfinished"></translation>
+        <translation>点击打开 · 拖动重新排序 · 右键点击查看更多</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">打开</translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">在文件管理器中显示</translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Remove from Island</source>
-        <translation type="unfinished"></translation>
+        <translation>从浮岛移除</translation>
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>输入以搜索</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>点击以搜索</translation>
     </message>
     <message>
         <source>The keys you type search for apps. Esc clears the search, then goes back to your apps.</source>
-        <translation type="unfinished"></translation>
+        <translation>你输入的按键用于搜索应用。按 Esc 清除搜索，再按一次返回你的应用。</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序占用了键盘。点击重试。</translation>
     </message>
     <message>
         <source>Click, then type an app&apos;s name — in your language, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>点击后输入应用名称——用你的语言或英语都可以</translation>
     </message>
     <message>
         <source>Enter to add or remove · Esc to go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter 添加或移除 · Esc 返回</translation>
     </message>
     <message>
         <source>Click to add or remove an app</source>
-        <translation type="unfinished"></translation>
+        <translation>点击添加或移除应用</translation>
     </message>
 </context>
 <context>
@@ -4178,27 +4178,27 @@
     <name>IslandAppsSettings</name>
     <message>
         <source>The Apps page is not part of this copy of Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本的 Korvane 不包含“应用”页面。</translation>
     </message>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">添加到浮岛</translation>
+        <translation>添加到浮岛</translation>
     </message>
     <message>
         <source>A click on the Apps page — the first button right of the Island&apos;s middle — opens one, or brings it to the front. Drag them there to change their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>在“应用”页面（浮岛中间右侧的第一个按钮）点击某个应用即可打开它或将它切换到前台。在那里拖动即可调整顺序。</translation>
     </message>
     <message>
         <source>No apps yet. Add them here, or with Add Apps on the Apps page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有应用。可以在这里添加，或在浮岛“应用”页面中点击“添加”。</translation>
     </message>
     <message>
         <source>Not on this computer</source>
-        <translation type="unfinished">不在这台电脑上</translation>
+        <translation>不在这台电脑上</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用…</translation>
     </message>
 </context>
 <context>
@@ -4244,7 +4244,7 @@
     </message>
     <message>
         <source>Choose a Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标签页</translation>
     </message>
 </context>
 <context>
@@ -4635,47 +4635,47 @@
     </message>
     <message>
         <source>All Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Clear all (or press Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除（或按 Esc）</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete the last digit or operation entered (long press to delete all)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除最后输入的数字或运算（长按可全部删除）</translation>
     </message>
     <message>
         <source>Secondary Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>第二功能</translation>
     </message>
     <message>
         <source>Show alternate functions for some buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>显示部分按键的替代功能</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>角度制</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>弧度制</translation>
     </message>
     <message>
         <source>Change angular units to radians</source>
-        <translation type="unfinished"></translation>
+        <translation>将角度单位切换为弧度</translation>
     </message>
     <message>
         <source>Change angular units to degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>将角度单位切换为度</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点</translation>
     </message>
 </context>
 <context>
@@ -4702,55 +4702,55 @@
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Allow Typing</source>
-        <translation type="unfinished">允许输入</translation>
+        <translation>允许输入</translation>
     </message>
     <message>
         <source>Click to Type</source>
-        <translation type="unfinished"></translation>
+        <translation>点击以输入</translation>
     </message>
     <message>
         <source>The keys you type go to the calculator. Esc on an empty display, or a click anywhere else, gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>你输入的按键会传给计算器。显示为空时按 Esc，或点击其他任何地方，即可交还按键。</translation>
     </message>
     <message>
         <source>Another program holds the keyboard, so Korvane can&apos;t take what you type. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序占用了键盘，Korvane 无法接收你的输入。点击重试。</translation>
     </message>
     <message>
         <source>Type into the calculator: digits, + − × ÷, Enter for =, ↑ for the last calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>在计算器中输入：数字、+ − × ÷，按 Enter 得出 =，按 ↑ 调出上次计算</translation>
     </message>
     <message>
         <source>Type the result into the app you&apos;re working in (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>将结果输入到你正在使用的应用（Ctrl+Enter）</translation>
     </message>
     <message>
         <source>Type the result into {} (Ctrl+Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>将结果输入到 {}（Ctrl+Enter）</translation>
     </message>
     <message>
         <source>Click to use {}</source>
-        <translation type="unfinished"></translation>
+        <translation>点击使用 {}</translation>
     </message>
     <message>
         <source>Deg</source>
-        <translation type="unfinished">Deg</translation>
+        <translation>Deg</translation>
     </message>
     <message>
         <source>Rad</source>
-        <translation type="unfinished">Rad</translation>
+        <translation>Rad</translation>
     </message>
     <message>
         <source>Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>角度制</translation>
     </message>
     <message>
         <source>Radians</source>
-        <translation type="unfinished"></translation>
+        <translation>弧度制</translation>
     </message>
 </context>
 <context>
@@ -4804,86 +4804,86 @@
     <name>IslandCameraMirrorSettings</name>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished">矩形</translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆形</translation>
     </message>
     <message>
         <source>The camera is on only while the mirror is on screen, and never while this computer is locked. Nothing is recorded or saved. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有镜像显示在屏幕上时摄像头才会开启，这台电脑锁定时则绝不会开启。不会录制或保存任何内容。键盘快捷键位于“设置 ▸ 快捷键”。</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">摄像头</translation>
+        <translation>摄像头</translation>
     </message>
     <message>
         <source>No camera connected</source>
-        <translation type="unfinished">未连接摄像头</translation>
+        <translation>未连接摄像头</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">形状</translation>
+        <translation>形状</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像画面</translation>
     </message>
     <message>
         <source>Shows you the way a mirror does. Others on a call still see you the right way round.</source>
-        <translation type="unfinished"></translation>
+        <translation>像镜子一样显示你。通话中的其他人看到的你仍是正常方向。</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>构图参考线</translation>
     </message>
     <message>
         <source>Lines across the picture in thirds, to line yourself up for a call.</source>
-        <translation type="unfinished"></translation>
+        <translation>将画面三等分的参考线，方便你在通话前摆好位置。</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头访问</translation>
     </message>
     <message>
         <source>Asked the first time you open the mirror</source>
-        <translation type="unfinished"></translation>
+        <translation>第一次打开镜像时询问</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许</translation>
     </message>
     <message>
         <source>The camera refuses your account. Add yourself to the video group, then log out and back in.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头拒绝了你的账户。请将自己加入 video 组，然后注销并重新登录。</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>放回浮岛下方</translation>
     </message>
 </context>
 <context>
     <name>IslandCameraMirrorWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
-        <translation type="unfinished">显示摄像头镜像</translation>
+        <translation>显示摄像头镜像</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">开</translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Hide Camera Mirror</source>
-        <translation type="unfinished">隐藏摄像头镜像</translation>
+        <translation>隐藏摄像头镜像</translation>
     </message>
 </context>
 <context>
@@ -4897,39 +4897,39 @@
     <name>IslandCaptureWidgets</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Capture Area</source>
-        <translation type="unfinished">截取区域</translation>
+        <translation>截取区域</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有截图</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的截图已关闭</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished">停止录音</translation>
+        <translation>停止录制</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">已暂停</translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished">正在录音</translation>
+        <translation>正在录制</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>录制区域</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
-        <translation type="unfinished">正在保存录制内容…</translation>
+        <translation>正在保存录制内容…</translation>
     </message>
 </context>
 <context>
@@ -5381,79 +5381,79 @@
     <name>IslandClipboardSettings</name>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略的应用</translation>
     </message>
     <message>
         <source>Pinned clips are kept until you remove them.</source>
-        <translation type="unfinished"></translation>
+        <translation>已固定的条目会一直保留，直到你将其移除。</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>保留剪贴板历史</translation>
     </message>
     <message>
         <source>Text, links, pictures, files and colors you copy are kept on this computer, on the Clipboard page in the Island. Passwords — anything a password manager marks as secret — are never kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>你复制的文字、链接、图片、文件和颜色都保存在这台电脑上，位于浮岛的“剪贴板”页面。密码——即密码管理器标记为机密的任何内容——绝不会被保存。</translation>
     </message>
     <message>
         <source>Clipboard Access</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板访问</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>条目保留时长</translation>
     </message>
     <message>
         <source>24 Hours</source>
-        <translation type="unfinished">24 小时</translation>
+        <translation>24 小时</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished">7 天</translation>
+        <translation>7 天</translation>
     </message>
     <message>
         <source>30 Days</source>
-        <translation type="unfinished">30 天</translation>
+        <translation>30 天</translation>
     </message>
     <message>
         <source>Forever</source>
-        <translation type="unfinished">永久</translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>点击条目时</translation>
     </message>
     <message>
         <source>Pastes It</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Copies It</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Clear History…</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史…</translation>
     </message>
     <message>
         <source>Clear the clipboard history?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清除剪贴板历史吗？</translation>
     </message>
     <message>
         <source>Every clip that isn&apos;t pinned is removed from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有未固定的条目都将从这台电脑上移除。</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">清除历史</translation>
+        <translation>清除历史</translation>
     </message>
     <message>
         <source>What you copy in these apps is never kept. The password managers are on the list from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这些应用中复制的内容绝不会被保存。密码管理器从一开始就在列表中。</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用…</translation>
     </message>
 </context>
 <context>
@@ -5510,35 +5510,35 @@
     <name>IslandClipboardWidget</name>
     <message>
         <source>Click to paste</source>
-        <translation type="unfinished">点击即可粘贴</translation>
+        <translation>点击即可粘贴</translation>
     </message>
     <message>
         <source>Click to copy</source>
-        <translation type="unfinished">点击即可复制</translation>
+        <translation>点击即可复制</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">已暂停</translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">不允许</translation>
+        <translation>不允许</translation>
     </message>
     <message>
         <source>Nothing copied yet</source>
-        <translation type="unfinished">还没有复制任何内容</translation>
+        <translation>还没有复制任何内容</translation>
     </message>
     <message>
         <source>Clipboard history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板历史已关闭。</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
-        <translation type="unfinished">剪贴板历史已暂停。</translation>
+        <translation>剪贴板历史已暂停。</translation>
     </message>
 </context>
 <context>
@@ -5638,51 +5638,51 @@
     <name>IslandColorPickerSettings</name>
     <message>
         <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>取色不需要任何权限：Korvane 会在屏幕上显示放大镜，只保留你点击的颜色。键盘快捷键位于“设置 ▸ 快捷键”。</translation>
     </message>
     <message>
         <source>Copy As</source>
-        <translation type="unfinished">复制格式</translation>
+        <translation>复制格式</translation>
     </message>
     <message>
         <source>Copy Each Color You Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>复制每个选取的颜色</translation>
     </message>
     <message>
         <source>The color is on the clipboard the moment you click, written the way chosen above.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击的那一刻，颜色就会按上方选择的格式复制到剪贴板。</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>小写十六进制</translation>
     </message>
     <message>
         <source>Write hex codes in small letters, the way many stylesheets do.</source>
-        <translation type="unfinished"></translation>
+        <translation>像许多样式表那样，用小写字母书写十六进制代码。</translation>
     </message>
     <message>
         <source>Show Each Color on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示每个颜色</translation>
     </message>
     <message>
         <source>A card with the color and its values drops out of the Island for a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>一张显示颜色及其数值的卡片会从浮岛落下几秒钟。</translation>
     </message>
     <message>
         <source>Clear Color History…</source>
-        <translation type="unfinished"></translation>
+        <translation>清除颜色历史…</translation>
     </message>
     <message>
         <source>Clear the color history?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清除颜色历史吗？</translation>
     </message>
     <message>
         <source>Every color that isn&apos;t pinned is removed from the Colors page.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有未固定的颜色都将从“颜色”页面移除。</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished">清除历史</translation>
+        <translation>清除历史</translation>
     </message>
 </context>
 <context>
@@ -5802,58 +5802,58 @@
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">快捷控制</translation>
+        <translation>快捷控制</translation>
     </message>
 </context>
 <context>
     <name>IslandDictation</name>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">正在收听</translation>
+        <translation>正在收听</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Editing…</source>
-        <translation type="unfinished">正在编辑…</translation>
+        <translation>正在编辑…</translation>
     </message>
     <message>
         <source>Adding Reminder…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加提醒事项…</translation>
     </message>
     <message>
         <source>Translating…</source>
-        <translation type="unfinished">正在翻译…</translation>
+        <translation>正在翻译…</translation>
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation type="unfinished">正在转写…</translation>
+        <translation>正在转写…</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>正在收听——点击停止</translation>
     </message>
     <message>
         <source>Dictate — hold for Quick Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>听写——按住打开快捷控制</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Your microphone is muted</source>
-        <translation type="unfinished"></translation>
+        <translation>你的麦克风已静音</translation>
     </message>
     <message>
         <source>Reminder</source>
-        <translation type="unfinished">提醒事项</translation>
+        <translation>提醒事项</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">编辑所选内容</translation>
+        <translation>编辑所选内容</translation>
     </message>
 </context>
 <context>
@@ -5908,7 +5908,7 @@
     <name>IslandDisplaysLook</name>
     <message>
         <source>{count, plural, one {Back on in # s} other {Back on in # s}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 秒后重新开启}}</translation>
     </message>
 </context>
 <context>
@@ -5935,11 +5935,11 @@
     </message>
     <message>
         <source>Turn Off {}</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭 {}</translation>
     </message>
     <message>
         <source>Turn On {}</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 {}</translation>
     </message>
 </context>
 <context>
@@ -5962,7 +5962,7 @@
     </message>
     <message>
         <source>Night Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>夜灯</translation>
     </message>
 </context>
 <context>
@@ -6070,11 +6070,11 @@
     <name>IslandDownloadCellArea</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">在文件管理器中显示</translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished">更多</translation>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -6216,22 +6216,22 @@
     <name>IslandDownloadsWidget</name>
     <message>
         <source>Click to open, or drag into any app. Ctrl+click to show it in the file manager.</source>
-        <translation type="unfinished">点击即可打开，或拖到任何应用中。按住 Ctrl 点击可在文件管理器中显示。</translation>
+        <translation>点击即可打开，或拖到任何应用中。按住 Ctrl 点击可在文件管理器中显示。</translation>
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation type="unfinished"></translation>
+        <translation>文件一到即可看到</translation>
     </message>
     <message>
         <source>Nothing yet</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有内容</translation>
     </message>
 </context>
 <context>
     <name>IslandDownloadsWidgetFile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">在文件管理器中显示</translation>
+        <translation>在文件管理器中显示</translation>
     </message>
 </context>
 <context>
@@ -6335,31 +6335,31 @@
     </message>
     <message>
         <source>Type to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>输入以搜索</translation>
     </message>
     <message>
         <source>Click to Search</source>
-        <translation type="unfinished"></translation>
+        <translation>点击以搜索</translation>
     </message>
     <message>
         <source>The keys you type search for emoji. Esc clears the search, then gives them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>你输入的按键用于搜索表情符号。按 Esc 清除搜索，再按一次交还按键。</translation>
     </message>
     <message>
         <source>Another program holds the keyboard. Click to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个程序占用了键盘。点击重试。</translation>
     </message>
     <message>
         <source>Click, then type what you&apos;re looking for — in any language you use, or in English</source>
-        <translation type="unfinished"></translation>
+        <translation>点击后输入你要找的内容——可以用你使用的任何语言，也可以用英语</translation>
     </message>
     <message>
         <source>Enter to insert · Shift+Enter to add more · Ctrl+C to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter 插入 · Shift+Enter 添加更多 · Ctrl+C 复制</translation>
     </message>
     <message>
         <source>Click to insert · Shift+click to add more · Alt+click to copy</source>
-        <translation type="unfinished">点击插入 · Shift+点击添加更多 · Alt+点击复制</translation>
+        <translation>点击插入 · Shift+点击添加更多 · Alt+点击复制</translation>
     </message>
 </context>
 <context>
@@ -6435,15 +6435,15 @@
     </message>
     <message>
         <source>Do Not Disturb — hold to choose a Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>勿扰模式——按住选择专注模式</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source> is on — click to turn it off</source>
-        <translation type="unfinished"></translation>
+        <translation>已开启——点击关闭</translation>
     </message>
 </context>
 <context>
@@ -6477,15 +6477,15 @@
     <name>IslandFocusWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Do Not Disturb</source>
-        <translation type="unfinished">勿扰模式</translation>
+        <translation>勿扰模式</translation>
     </message>
     <message>
         <source>Turn off {}</source>
-        <translation type="unfinished">关闭{}</translation>
+        <translation>关闭 {}</translation>
     </message>
 </context>
 <context>
@@ -6523,27 +6523,27 @@
     </message>
     <message>
         <source>Every widget is on Home</source>
-        <translation type="unfinished"></translation>
+        <translation>所有小组件都已在主页上</translation>
     </message>
     <message>
         <source>More Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>更多小组件</translation>
     </message>
     <message>
         <source>Drag to reorder · − to remove · + to add</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动重新排序 · − 移除 · + 添加</translation>
     </message>
     <message>
         <source>Drag to reorder</source>
-        <translation type="unfinished">拖动以重新排序</translation>
+        <translation>拖动以重新排序</translation>
     </message>
     <message>
         <source>Reset Home?</source>
-        <translation type="unfinished"></translation>
+        <translation>要重置主页吗？</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
@@ -6576,66 +6576,66 @@
     </message>
     <message>
         <source>Open {}</source>
-        <translation type="unfinished">打开 {}</translation>
+        <translation>打开 {}</translation>
     </message>
 </context>
 <context>
     <name>IslandHomeSettings</name>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <source>The widgets on the Island&apos;s Home page, in this order. Drag them to reorder, or click Edit Widgets at the end of the page in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>浮岛主页上的小组件，按此顺序排列。拖动即可重新排序，也可以在浮岛中点击页面末尾的“编辑小组件”。</translation>
     </message>
     <message>
         <source>Turn On…</source>
-        <translation type="unfinished"></translation>
+        <translation>开启…</translation>
     </message>
     <message>
         <source>Switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>已关闭。</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished">恢复默认值</translation>
+        <translation>恢复默认值</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">即将开始</translation>
+        <translation>即将开始</translation>
     </message>
     <message>
         <source>The Up Next widget shows the meeting you&apos;re in, or the one you&apos;re heading into, from the calendars Korvane already watches.</source>
-        <translation type="unfinished"></translation>
+        <translation>“即将开始”小组件会从 Korvane 已关注的日历中，显示你正在参加或即将参加的会议。</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">日历</translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">已连接</translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Connect Calendar</source>
-        <translation type="unfinished">连接日历</translation>
+        <translation>连接日历</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">锁定屏幕</translation>
+        <translation>锁定屏幕</translation>
     </message>
     <message>
         <source>Anyone at your computer can see the lock screen, so widgets with private content, like Clipboard, Notifications, Downloads and Chat, never appear there, and neither do the tools you can only use on the desktop. Lock the computer with the padlock in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何在你电脑前的人都能看到锁定屏幕，因此“剪贴板”“通知”“下载”“聊天”等含有隐私内容的小组件绝不会出现在那里，只能在桌面上使用的工具也不会出现。可以用浮岛中的锁形图标锁定电脑。</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>在锁定屏幕上显示小组件</translation>
     </message>
     <message>
         <source>Whenever this computer is locked, your Home widgets appear under the clock, in the same order, and work as they do on Home. What needs the desktop, like opening a page or joining a call, happens as soon as you unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>每当这台电脑锁定时，你的主页小组件会按相同顺序显示在时钟下方，并像在主页上一样工作。需要桌面的操作，例如打开页面或加入通话，会在你解锁后立即进行。</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6726,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 个提醒事项}}</translation>
     </message>
 </context>
 <context>
@@ -6741,35 +6741,35 @@
     </message>
     <message>
         <source>Keep Awake — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>防止休眠——按住选择时长</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Showing you as active — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将你显示为在线——点击停止</translation>
     </message>
     <message>
         <source>Keeping this computer awake — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>正在防止这台电脑休眠——点击停止</translation>
     </message>
     <message>
         <source>Until Stopped, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>直到停止，显示为在线</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">直到停止</translation>
+        <translation>直到停止</translation>
     </message>
     <message>
         <source> left, showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>后结束，显示为在线</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation>后结束</translation>
     </message>
 </context>
 <context>
@@ -6803,38 +6803,38 @@
     <name>IslandKeepAwakeSettings</name>
     <message>
         <source>While Keep Awake runs with Stay Active on, this computer doesn&apos;t lock itself either. Keep Awake itself is the cup in the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>在开启“保持在线状态”的情况下运行防止休眠时，这台电脑也不会自动锁定。防止休眠本身就是浮岛中的杯子图标。</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">保持在线状态</translation>
+        <translation>保持在线状态</translation>
     </message>
     <message>
         <source>While Keep Awake is on, Slack, Teams and other apps see you as active</source>
-        <translation type="unfinished">开启防止休眠时，Slack、Teams 等应用会把你显示为在线</translation>
+        <translation>开启防止休眠时，Slack、Teams 等应用会把你显示为在线</translation>
     </message>
 </context>
 <context>
     <name>IslandKeepAwakeWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Keep Awake</source>
-        <translation type="unfinished">防止休眠</translation>
+        <translation>防止休眠</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将你显示为在线</translation>
     </message>
     <message>
         <source>Until Stopped</source>
-        <translation type="unfinished">直到停止</translation>
+        <translation>直到停止</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
@@ -6849,23 +6849,23 @@
     </message>
     <message>
         <source>Lock Keyboard — hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定键盘——按住选择时长</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Keyboard locked — click to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘已锁定——点击解锁</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">直到解锁</translation>
+        <translation>直到解锁</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation>后结束</translation>
     </message>
 </context>
 <context>
@@ -6905,86 +6905,86 @@
     <name>IslandKeyboardLockWidget</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
-        <translation type="unfinished">锁定键盘</translation>
+        <translation>锁定键盘</translation>
     </message>
     <message>
         <source>Until Unlocked</source>
-        <translation type="unfinished">直到解锁</translation>
+        <translation>直到解锁</translation>
     </message>
     <message>
         <source>Unlock Keyboard</source>
-        <translation type="unfinished">解锁键盘</translation>
+        <translation>解锁键盘</translation>
     </message>
 </context>
 <context>
     <name>IslandLiveActivitiesSettings</name>
     <message>
         <source>Dictation</source>
-        <translation type="unfinished">听写</translation>
+        <translation>听写</translation>
     </message>
     <message>
         <source>Dictate is the first of the Island&apos;s tools — hold it for Quick Controls. The AI Assistant is in the top row, after Chat and Meetings.</source>
-        <translation type="unfinished"></translation>
+        <translation>“听写”是浮岛的第一个工具——按住可打开快捷控制。AI 助手位于顶行，在“聊天”和“会议”之后。</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示听写</translation>
     </message>
     <message>
         <source>While you dictate, the Island shows that Korvane is listening — in the color of what you&apos;re doing — then working, then done. Point at it to stop or cancel. Without an Island or pill to show it on, the floating indicator is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>听写时，浮岛会以你正在进行的操作的颜色显示 Korvane 正在收听，然后显示处理中，最后显示完成。指向它即可停止或取消。如果没有浮岛或药丸形可供显示，则使用浮动指示器。</translation>
     </message>
     <message>
         <source>Meetings and AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>会议和 AI 助手</translation>
     </message>
     <message>
         <source>The Meetings page, beside Chat, is where Meeting Notes lives: the day&apos;s meetings and every one before, with their notes, transcripts and setup. What it shows never appears in a screen share, and while the Island asks about a meeting or anything is being recorded, it keeps out of screen shares and recordings too, even when you&apos;ve let them see Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>“会议”页面在“聊天”旁边，是会议笔记所在之处：当天的会议以及之前的每一场会议，连同笔记、文字记录和准备内容。其中的内容绝不会出现在屏幕共享中；浮岛询问会议或正在录制任何内容时，即使你已允许屏幕共享和录制看到 Korvane，浮岛也会避开它们。</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>倒数到下一场会议</translation>
     </message>
     <message>
         <source>For the last five minutes before a meeting, the Island counts down to it. Point at it to join the call or record it.</source>
-        <translation type="unfinished"></translation>
+        <translation>会议开始前的最后五分钟，浮岛会为它倒数。指向浮岛即可加入通话或录制会议。</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上询问会议</translation>
     </message>
     <message>
         <source>Whether to record a meeting as it starts, and whether to stop once it has ended, is asked out of the Island — with the call&apos;s Join button — and the Island says when the notes are ready. Off, the questions use a window of their own and the notification list says the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>会议开始时是否录音、结束后是否停止，都会从浮岛询问——并附带通话的“加入”按钮——笔记准备好时浮岛也会告诉你。关闭后，问题会在单独的窗口中出现，其余信息则由通知列表告知。</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示 AI 助手</translation>
     </message>
     <message>
         <source>While the assistant listens, the Island shows it and for how long. Point at it to mute your side, open the assistant or stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>助手收听时，浮岛会显示这一状态以及已持续的时间。指向它即可将你这一侧静音、打开助手或停止。</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>音量和亮度</translation>
     </message>
     <message>
         <source>Brightness changes the display the pointer is on — the built-in one, other monitors over their cable where they allow it, and any other by dimming it. The keyboard backlight keeps the desktop&apos;s own pop-up.</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度调节的是指针所在的显示器——内置显示器、允许通过线缆调节的其他显示器，其余显示器则通过调暗画面来调节。键盘背光仍使用桌面自带的弹窗。</translation>
     </message>
     <message>
         <source>Show Volume and Brightness on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示音量和亮度</translation>
     </message>
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
-        <translation type="unfinished"></translation>
+        <translation>按音量和亮度键时，会在浮岛上显示级别，而不是桌面的弹窗。配合 Alt+Shift 按键可按四分之一级调节。</translation>
     </message>
 </context>
 <context>
@@ -7125,35 +7125,35 @@
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished">录音</translation>
+        <translation>录音</translation>
     </message>
     <message>
         <source>Record the meeting into this session</source>
-        <translation type="unfinished"></translation>
+        <translation>将会议录入此会话</translation>
     </message>
     <message>
         <source>Continue Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>继续录音</translation>
     </message>
     <message>
         <source>Carry on where this transcript left off — new speech is added to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>从这份文字记录中断的地方继续——新的语音会添加到其中。</translation>
     </message>
     <message>
         <source>Your voice isn&apos;t being transcribed — click to unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>你的声音未被转写——点击取消静音</translation>
     </message>
     <message>
         <source>Mic Off</source>
-        <translation type="unfinished">麦克风已关</translation>
+        <translation>麦克风已关</translation>
     </message>
     <message>
         <source>Your voice is being transcribed — click to mute</source>
-        <translation type="unfinished"></translation>
+        <translation>你的声音正在被转写——点击静音</translation>
     </message>
     <message>
         <source>Mic On</source>
-        <translation type="unfinished">麦克风已开</translation>
+        <translation>麦克风已开</translation>
     </message>
 </context>
 <context>
@@ -7178,42 +7178,42 @@
     <name>IslandMeetingDetails</name>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">无标题会议</translation>
+        <translation>无标题会议</translation>
     </message>
     <message>
         <source>Korvane will ask whether to record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>会议开始时，Korvane 会询问是否录音。</translation>
     </message>
     <message>
         <source>Korvane will record it when it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>会议开始时，Korvane 会录音。</translation>
     </message>
     <message>
         <source>Not recorded</source>
-        <translation type="unfinished">未录音</translation>
+        <translation>未录音</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有录下任何内容。</translation>
     </message>
     <message>
         <source>A recording from that time isn&apos;t linked to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>那段时间的录音没有与它关联。</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingFollowUpBar</name>
     <message>
         <source>Ask about this meeting…</source>
-        <translation type="unfinished"></translation>
+        <translation>就这场会议提问…</translation>
     </message>
     <message>
         <source>Ask About This Answer</source>
-        <translation type="unfinished">就此回答提问</translation>
+        <translation>就此回答提问</translation>
     </message>
     <message>
         <source>Ask</source>
-        <translation type="unfinished">提问</translation>
+        <translation>提问</translation>
     </message>
 </context>
 <context>
@@ -7241,125 +7241,125 @@
     <name>IslandMeetingNotesTab</name>
     <message>
         <source>Edited {}</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑于 {}</translation>
     </message>
     <message>
         <source>Written by {}</source>
-        <translation type="unfinished"></translation>
+        <translation>撰写者：{}</translation>
     </message>
     <message>
         <source>Copy these notes</source>
-        <translation type="unfinished"></translation>
+        <translation>复制这些笔记</translation>
     </message>
     <message>
         <source>Copy these minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>复制这份纪要</translation>
     </message>
     <message>
         <source>Copy this transcript</source>
-        <translation type="unfinished"></translation>
+        <translation>复制这份文字记录</translation>
     </message>
     <message>
         <source>Copy these chapters</source>
-        <translation type="unfinished"></translation>
+        <translation>复制这些章节</translation>
     </message>
     <message>
         <source>Previous notes</source>
-        <translation type="unfinished"></translation>
+        <translation>上一份笔记</translation>
     </message>
     <message>
         <source>Next notes</source>
-        <translation type="unfinished"></translation>
+        <translation>下一份笔记</translation>
     </message>
     <message>
         <source>Edit this by hand — fix a name, drop a line, add what the model missed</source>
-        <translation type="unfinished"></translation>
+        <translation>手动编辑——改正名字、删掉一行、补上模型漏掉的内容</translation>
     </message>
     <message>
         <source>Save as Markdown…</source>
-        <translation type="unfinished"></translation>
+        <translation>保存为 Markdown…</translation>
     </message>
     <message>
         <source>The write-up appears here — made when you stop recording, or anytime with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>总结会显示在这里——在你停止录音时生成，也可以随时用上方的按钮生成。</translation>
     </message>
     <message>
         <source>Finishing an answer in another session…</source>
-        <translation type="unfinished">正在另一个会话中完成回答…</translation>
+        <translation>正在另一个会话中完成回答…</translation>
     </message>
     <message>
         <source>Markdown — exactly what Copy and Save produce</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown——与“复制”和“保存”生成的内容完全相同</translation>
     </message>
     <message>
         <source>Revert</source>
-        <translation type="unfinished">还原</translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Put the model&apos;s own version back, discarding your changes</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复模型原本的版本，放弃你的更改</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Couldn&apos;t save “{}”: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存“{}”：{}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingOutputChooser</name>
     <message>
         <source>{request} — read in {count, plural, one {# pass} other {# passes}}, because it&apos;s longer than this model&apos;s context. A model with a larger window does it in one.</source>
-        <translation type="unfinished"></translation>
+        <translation>{request}——由于内容超出此模型的上下文长度，分 {count, plural, other {# 次}}读取。窗口更大的模型一次即可完成。</translation>
     </message>
     <message>
         <source>Write Up the Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>撰写会议总结</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Notes Shape</source>
-        <translation type="unfinished">笔记形式</translation>
+        <translation>笔记形式</translation>
     </message>
     <message>
         <source>{count, plural, one {# pass} other {# passes}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 次}}</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingPrompt</name>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即录音</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>继续录音</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished">加入</translation>
+        <translation>加入</translation>
     </message>
 </context>
 <context>
@@ -7393,15 +7393,15 @@
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">重命名</translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">无标题会议</translation>
+        <translation>无标题会议</translation>
     </message>
     <message>
         <source>Guests: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>嘉宾：{}</translation>
     </message>
 </context>
 <context>
@@ -7535,42 +7535,42 @@
     </message>
     <message>
         <source>{} of {}</source>
-        <translation type="unfinished">{}/{}</translation>
+        <translation>{}/{}</translation>
     </message>
     <message>
         <source>Some of the invitation has no name in the calendar. The notes are told the list is incomplete, so they won&apos;t hand an action item to someone just because they&apos;re named here.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分受邀者在日历中没有名字。笔记会被告知名单不完整，因此不会仅因某人出现在这里就把待办事项交给他。</translation>
     </message>
     <message>
         <source>Everyone but you is captured on one channel, so the transcript can&apos;t tell voices apart. These names are what lets an action item say who owns it — the notes use one only when the meeting actually names that person.</source>
-        <translation type="unfinished"></translation>
+        <translation>除你之外的所有人都在同一个声道中录音，因此文字记录无法区分不同的声音。正是这些名字让待办事项能写明负责人——只有当会议中确实提到某人时，笔记才会使用其名字。</translation>
     </message>
     <message>
         <source>My Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>我的默认设置</translation>
     </message>
     <message>
         <source>This Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>这场会议</translation>
     </message>
     <message>
         <source>This session hasn&apos;t been set up yet, so it follows your defaults. Changing anything here makes the setup its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>此会话尚未准备，因此沿用你的默认设置。在这里做任何更改，都会让它拥有自己的准备内容。</translation>
     </message>
     <message>
         <source>This setup belongs to this session alone. Your defaults for new meetings are unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>这份准备只属于此会话。你对新会议的默认设置保持不变。</translation>
     </message>
 </context>
 <context>
     <name>IslandMeetingSoon</name>
     <message>
         <source>in {}</source>
-        <translation type="unfinished">{}后</translation>
+        <translation>{}后</translation>
     </message>
     <message>
         <source>started</source>
-        <translation type="unfinished"></translation>
+        <translation>已开始</translation>
     </message>
 </context>
 <context>
@@ -7611,27 +7611,27 @@
     <name>IslandMeetingTranscriptTab</name>
     <message>
         <source>Listening to everyone but you — turn on Mic to include what you say in the notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在收听除你以外的所有人——打开“麦克风”即可把你说的话也记入笔记。</translation>
     </message>
     <message>
         <source>Start listening to record the meeting. Your own voice is off until you turn on Mic.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始收听即可录制会议。在你打开“麦克风”之前，你自己的声音是关闭的。</translation>
     </message>
     <message>
         <source>Listening… the meeting will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在收听…会议内容将显示在这里。</translation>
     </message>
     <message>
         <source>Start listening to record the meeting here.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始收听，即可在这里录制会议。</translation>
     </message>
     <message>
         <source>Capture the window in front so the assistant can see the task in it</source>
-        <translation type="unfinished"></translation>
+        <translation>截取最前面的窗口，让助手看到窗口中的任务</translation>
     </message>
     <message>
         <source>Capture the screen so the assistant can see the task on it</source>
-        <translation type="unfinished"></translation>
+        <translation>截取屏幕，让助手看到屏幕上的任务</translation>
     </message>
 </context>
 <context>
@@ -7684,7 +7684,7 @@
     </message>
     <message>
         <source>{count, plural, one {# recording} other {# recordings}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 段录音}}</translation>
     </message>
 </context>
 <context>
@@ -7944,38 +7944,38 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>显示正在播放的内容</translation>
     </message>
     <message>
         <source>While music plays, a small strip around the Island shows the song. Point at it or click it for the details.</source>
-        <translation type="unfinished"></translation>
+        <translation>播放音乐时，浮岛周围的一条细条会显示歌曲。指向或点击它即可查看详情。</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线查找封面</translation>
     </message>
     <message>
         <source>For songs whose player sends no cover, the cover is looked up on {}, which sees the song&apos;s title and artist. Only while “Show What&apos;s Playing” is on; songs with a cover of their own show it either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>对于播放器未提供封面的歌曲，会在 {} 上查找封面，对方会看到歌曲的标题和艺人。仅在“显示正在播放的内容”开启时进行；自带封面的歌曲无论如何都会显示自己的封面。</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>同步歌词</translation>
     </message>
     <message>
         <source>Lyrics are looked up on {}, a free lyrics website. It sees the song&apos;s name, artist, album and length, and which version of Korvane is asking — nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>歌词会在免费歌词网站 {} 上查找。它能看到歌曲的名称、艺人、专辑和时长，以及发出请求的 Korvane 版本——仅此而已。</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐访问</translation>
     </message>
 </context>
 <context>
@@ -8025,103 +8025,103 @@
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">正在充电</translation>
+        <translation>正在充电</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished">未在充电</translation>
+        <translation>未在充电</translation>
     </message>
     <message>
         <source>Connected to power</source>
-        <translation type="unfinished"></translation>
+        <translation>已接通电源</translation>
     </message>
     <message>
         <source>On Battery</source>
-        <translation type="unfinished">正在使用电池</translation>
+        <translation>正在使用电池</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">已充满</translation>
+        <translation>已充满</translation>
     </message>
     <message>
         <source>You can unplug the adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>可以拔下电源适配器了</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">电量不足</translation>
+        <translation>电量不足</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>弹出</translation>
     </message>
     <message>
         <source>Safe to Disconnect</source>
-        <translation type="unfinished">可以安全断开</translation>
+        <translation>可以安全断开</translation>
     </message>
     <message>
         <source>Couldn&apos;t Eject</source>
-        <translation type="unfinished">无法弹出</translation>
+        <translation>无法弹出</translation>
     </message>
     <message>
         <source>{} is still in use</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 仍在使用中</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">打开</translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished">已下载</translation>
+        <translation>已下载</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Caps Lock On</source>
-        <translation type="unfinished">大写锁定已开启</translation>
+        <translation>大写锁定已开启</translation>
     </message>
     <message>
         <source>Caps Lock Off</source>
-        <translation type="unfinished">大写锁定已关闭</translation>
+        <translation>大写锁定已关闭</translation>
     </message>
     <message>
         <source>Microphone Muted</source>
-        <translation type="unfinished">麦克风已静音</translation>
+        <translation>麦克风已静音</translation>
     </message>
     <message>
         <source>Microphone On</source>
-        <translation type="unfinished">麦克风已开</translation>
+        <translation>麦克风已开</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished">已连接</translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished">打开</translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Keep Off</source>
-        <translation type="unfinished">保持关闭</translation>
+        <translation>保持关闭</translation>
     </message>
     <message>
         <source>Calculating…</source>
-        <translation type="unfinished">正在计算…</translation>
+        <translation>正在计算…</translation>
     </message>
     <message>
         <source>{} until full</source>
-        <translation type="unfinished">{}后充满</translation>
+        <translation>{}后充满</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">剩余 {}</translation>
+        <translation>剩余 {}</translation>
     </message>
     <message>
         <source>{} · Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>{} · 已连接</translation>
     </message>
 </context>
 <context>
@@ -8171,62 +8171,62 @@
     </message>
     <message>
         <source>Unread: {}</source>
-        <translation type="unfinished">未读：{}</translation>
+        <translation>未读：{}</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>未读</translation>
     </message>
     <message>
         <source>Mark as Unread</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为未读</translation>
     </message>
     <message>
         <source>Mark as Read</source>
-        <translation type="unfinished"></translation>
+        <translation>标记为已读</translation>
     </message>
 </context>
 <context>
     <name>IslandNotificationsSettings</name>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>留在角落的应用</translation>
     </message>
     <message>
         <source>Your desktop&apos;s do-not-disturb setting still decides what you see. Alerts that wait for an answer stay in the corner, and so does anything that arrives while you dictate or while the Island is open. Notifications are never written to disk, and the Island keeps them out of screen shares.</source>
-        <translation type="unfinished"></translation>
+        <translation>你看到的内容仍由桌面的勿扰设置决定。等待回复的提醒会留在角落，你听写时或浮岛打开时到达的通知也是如此。通知绝不会写入磁盘，浮岛也会让它们避开屏幕共享。</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示通知</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island. Your desktop draws its own banners inside its shell, where Korvane can&apos;t move them, so they still show in the corner too. Click one on the Island to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用的横幅会从浮岛落下。桌面会在其外壳中绘制自己的横幅，Korvane 无法移动它们，因此它们仍会同时出现在角落。点击浮岛上的横幅即可打开，指向它即可让它停留。</translation>
     </message>
     <message>
         <source>Banners from your apps drop out of the Island instead of the corner of the screen. Click one to open it, or point at it to keep it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用的横幅会从浮岛落下，而不是出现在屏幕角落。点击横幅即可打开，指向它即可让它停留。</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>保留通知列表</translation>
     </message>
     <message>
         <source>The bell right of the Island&apos;s middle opens every notification since Korvane started, newest first, with the ones you haven&apos;t read marked, so none is lost when several arrive at once. Kept only in memory: quitting Korvane empties the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>浮岛中间右侧的铃铛会打开自 Korvane 启动以来的所有通知，最新的排在最前面，并标出你未读的通知，这样多条通知同时到达时也不会遗漏。仅保存在内存中：退出 Korvane 会清空列表。</translation>
     </message>
     <message>
         <source>Notifications from these apps keep the desktop&apos;s own banner, in the corner of the screen — for an app you often reply to from its banner, say.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些应用的通知会保留桌面自带的横幅，显示在屏幕角落——例如你经常直接在横幅中回复的应用。</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用…</translation>
     </message>
 </context>
 <context>
@@ -8240,7 +8240,7 @@
     <name>IslandNowPlayingCard</name>
     <message>
         <source>Sound Mixer</source>
-        <translation type="unfinished">混音器</translation>
+        <translation>混音器</translation>
     </message>
 </context>
 <context>
@@ -8277,35 +8277,35 @@
     <name>IslandPlaylistPicker</name>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Couldn&apos;t play</source>
-        <translation type="unfinished"></translation>
+        <translation>无法播放</translation>
     </message>
     <message>
         <source>Reading your playlists…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取你的播放列表…</translation>
     </message>
     <message>
         <source>Couldn&apos;t read your playlists.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取你的播放列表。</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in your music player first.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有播放列表。请先在你的音乐播放器中创建一个。</translation>
     </message>
     <message>
         <source>No playlists yet. Make one in {} first.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有播放列表。请先在 {} 中创建一个。</translation>
     </message>
     <message>
         <source>Playing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>正在播放 {}</translation>
     </message>
 </context>
 <context>
@@ -8628,11 +8628,11 @@
     </message>
     <message>
         <source>{count, plural, one {# Reminder} other {# Reminders}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 个提醒事项}}</translation>
     </message>
     <message>
         <source>{count, plural, one {and # more…} other {and # more…}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {还有 # 项…}}</translation>
     </message>
 </context>
 <context>
@@ -8647,7 +8647,7 @@
     </message>
     <message>
         <source>New Reminder — try “Call Ann tomorrow at 5”</source>
-        <translation type="unfinished"></translation>
+        <translation>新提醒事项——试试“明天 5 点给 Ann 打电话”</translation>
     </message>
 </context>
 <context>
@@ -8761,7 +8761,7 @@
     </message>
     <message>
         <source>{count, plural, one {Nothing completed in the last day} other {Nothing completed in the last # days}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {过去 # 天内没有已完成的事项}}</translation>
     </message>
 </context>
 <context>
@@ -8775,91 +8775,91 @@
     <name>IslandRemindersSettings</name>
     <message>
         <source>Korvane keeps your reminders on this computer, one file each, in folders that calendar programs and phones can sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 会将你的提醒事项保存在这台电脑上，每条一个文件，存放在日历程序和手机可以同步的文件夹中。</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事项访问</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许</translation>
     </message>
     <message>
         <source>Connect to Reminders</source>
-        <translation type="unfinished">连接到提醒事项</translation>
+        <translation>连接到提醒事项</translation>
     </message>
     <message>
         <source>The reminders folder can&apos;t be read or written. Check that it belongs to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读写提醒事项文件夹。请确认该文件夹归你所有。</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>列表</translation>
     </message>
     <message>
         <source>A list switched off stays in Reminders, but the Island leaves it out: its page, its widget and the reminders it says when they&apos;re due.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭的列表仍保留在提醒事项中，但浮岛会略过它：它的页面、小组件，以及到期时的提醒都不会出现。</translation>
     </message>
     <message>
         <source>The Default List</source>
-        <translation type="unfinished"></translation>
+        <translation>默认列表</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>新提醒事项存放到</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事项到期时</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示</translation>
     </message>
     <message>
         <source>With Done and Snooze a click away.</source>
-        <translation type="unfinished"></translation>
+        <translation>“完成”和“推迟”一键可达。</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>播放声音</translation>
     </message>
     <message>
         <source>A short chime as the reminder drops out of the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事项从浮岛落下时响起一声短促的提示音。</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>语音添加</translation>
     </message>
     <message>
         <source>Press the key, say what to remember and when, and press it again — or hold it while you speak. It works in every language Korvane speaks, and the Island shows what it understood, with Undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下按键，说出要记住的事和时间，再按一次——或在说话时按住。它支持 Korvane 能说的每一种语言，浮岛会显示它的理解，并提供“撤销”。</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">添加提醒事项</translation>
+        <translation>添加提醒事项</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Call Mia tomorrow at 5</source>
-        <translation type="unfinished"></translation>
+        <translation>明天 5 点给 Mia 打电话</translation>
     </message>
     <message>
         <source>In 20 minutes take the laundry out</source>
-        <translation type="unfinished"></translation>
+        <translation>20 分钟后把衣服从洗衣机里拿出来</translation>
     </message>
     <message>
         <source>Every Monday at 9 send the report</source>
-        <translation type="unfinished"></translation>
+        <translation>每周一 9 点发送报告</translation>
     </message>
     <message>
         <source>Pay the rent on Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>周五交房租</translation>
     </message>
 </context>
 <context>
@@ -8910,174 +8910,174 @@
     <name>IslandReport</name>
     <message>
         <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation type="unfinished">已复制——Korvane 需要辅助功能权限才能粘贴</translation>
+        <translation>已复制——Korvane 需要辅助功能权限才能粘贴</translation>
     </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>未打开任何内容：没有安装文件管理器</translation>
     </message>
     <message>
         <source>The file manager couldn&apos;t open the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件管理器无法打开该文件夹</translation>
     </message>
     <message>
         <source>Saved to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到 {}</translation>
     </message>
     <message>
         <source>Korvane isn&apos;t allowed to save to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 无权保存到 {}</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished">已复制</translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <source>Couldn&apos;t save the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存截图</translation>
     </message>
     <message>
         <source>Text copied</source>
-        <translation type="unfinished">文字已复制</translation>
+        <translation>文字已复制</translation>
     </message>
     <message>
         <source>No text found in this picture</source>
-        <translation type="unfinished">这张图片中没有找到文字</translation>
+        <translation>这张图片中没有找到文字</translation>
     </message>
     <message>
         <source>This screenshot can&apos;t be used any more</source>
-        <translation type="unfinished">此截图已无法使用</translation>
+        <translation>此截图已无法使用</translation>
     </message>
     <message>
         <source>Saved to {} instead of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到 {}，而不是 {}</translation>
     </message>
     <message>
         <source>GIF saved beside the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 已保存在录制文件旁边</translation>
     </message>
     <message>
         <source>Couldn&apos;t make the GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>无法制作 GIF</translation>
     </message>
     <message>
         <source>This recording can&apos;t be found any more</source>
-        <translation type="unfinished"></translation>
+        <translation>已找不到此录制文件</translation>
     </message>
     <message>
         <source>Recording discarded</source>
-        <translation type="unfinished"></translation>
+        <translation>已丢弃录制内容</translation>
     </message>
     <message>
         <source>Nothing to copy yet</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有可复制的内容</translation>
     </message>
     <message>
         <source>No number on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板中没有数字</translation>
     </message>
     <message>
         <source>The number on the clipboard is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>剪贴板中的数字太长</translation>
     </message>
     <message>
         <source>Couldn&apos;t find {}</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到 {}</translation>
     </message>
     <message>
         <source>Couldn&apos;t open {}</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 {}</translation>
     </message>
     <message>
         <source>{} is on</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 已开启</translation>
     </message>
     <message>
         <source>Set up {} in system settings first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先在系统设置中设置 {}</translation>
     </message>
     <message>
         <source>There&apos;s no {} Focus on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑上没有“{}”专注模式</translation>
     </message>
     <message>
         <source>Focus is off</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式已关闭</translation>
     </message>
     <message>
         <source>Couldn&apos;t change Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改专注模式</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">录屏</translation>
+        <translation>录屏</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许</translation>
     </message>
     <message>
         <source>This display can&apos;t be captured. Korvane captures X11 sessions; start one to take screenshots and recordings.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法截取此显示器。Korvane 截取的是 X11 会话；请启动一个 X11 会话来截图和录屏。</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished">选择</translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>While a recording runs, the Island shows a red dot and the time: point at it to pause, stop or discard.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制期间，浮岛会显示一个红点和时间：指向它即可暂停、停止或丢弃。</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>录制麦克风</translation>
     </message>
     <message>
         <source>Your voice over the recording — the microphone dictation uses.</source>
-        <translation type="unfinished"></translation>
+        <translation>录制内容上叠加你的声音——使用听写所用的麦克风。</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>录制系统音频</translation>
     </message>
     <message>
         <source>What this computer is playing. Korvane&apos;s own sounds are left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑正在播放的声音。Korvane 自己的声音不会录入。</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">显示点击</translation>
+        <translation>显示点击</translation>
     </message>
     <message>
         <source>A ring where each click lands — for tutorials and bug reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>在每次点击的位置显示一个圆环——适合教程和错误报告。</translation>
     </message>
     <message>
         <source>Count Down Before Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>录制前倒数</translation>
     </message>
     <message>
         <source>Three seconds to get ready, counted down on the screen and on the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>在屏幕和浮岛上倒数三秒，让你做好准备。</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">文件夹</translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">选择…</translation>
+        <translation>选择…</translation>
     </message>
 </context>
 <context>
@@ -9126,71 +9126,71 @@
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Saved to </source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到 </translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">复制</translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">在文件管理器中显示</translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Markup</source>
-        <translation type="unfinished">标注</translation>
+        <translation>标注</translation>
     </message>
     <message>
         <source>Pin to Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>固定到屏幕</translation>
     </message>
     <message>
         <source>Copy Text</source>
-        <translation type="unfinished">复制文字</translation>
+        <translation>复制文字</translation>
     </message>
     <message>
         <source>Save As…</source>
-        <translation type="unfinished">另存为…</translation>
+        <translation>另存为…</translation>
     </message>
     <message>
         <source>Delete — the saved file goes to the Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>删除——已保存的文件会移到回收站</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>No Text Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到文字</translation>
     </message>
     <message>
         <source>Nothing readable in that part of the screen. Try a larger selection.</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕的那个部分没有可读的内容。请尝试选择更大的区域。</translation>
     </message>
     <message>
         <source>Couldn&apos;t Take the Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>无法截图</translation>
     </message>
     <message>
         <source>Something went wrong while capturing the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>截取屏幕时出错。</translation>
     </message>
     <message>
         <source>Korvane Needs Screen Recording</source>
-        <translation type="unfinished">Korvane 需要录屏权限</translation>
+        <translation>Korvane 需要录屏权限</translation>
     </message>
     <message>
         <source>This session doesn&apos;t let programs read the screen. Korvane takes screenshots in an X11 session: log in to one, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>此会话不允许程序读取屏幕。Korvane 在 X11 会话中截图：请登录 X11 会话后重试。</translation>
     </message>
 </context>
 <context>
@@ -9268,118 +9268,118 @@
     </message>
     <message>
         <source>Clipboard</source>
-        <translation type="unfinished">剪贴板</translation>
+        <translation>剪贴板</translation>
     </message>
     <message>
         <source>Screenshots are copied to the clipboard — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>截图会复制到剪贴板——点击停止</translation>
     </message>
     <message>
         <source>Copy every screenshot to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>将每张截图复制到剪贴板</translation>
     </message>
     <message>
         <source>Screenshots are saved to {} — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>截图会保存到 {}——点击停止</translation>
     </message>
     <message>
         <source>Save every screenshot to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>将每张截图保存到 {}</translation>
     </message>
     <message>
         <source>No Screenshots Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有截图</translation>
     </message>
     <message>
         <source>The ones you take land here, ready to drag into any app.</source>
-        <translation type="unfinished"></translation>
+        <translation>你截取的图片会出现在这里，可以随时拖到任何应用中。</translation>
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation type="unfinished"></translation>
+        <translation>最近的截图已关闭</translation>
     </message>
     <message>
         <source>Click to paste, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>点击粘贴，或拖到任何应用中</translation>
     </message>
     <message>
         <source>Click to copy, or drag it into any app</source>
-        <translation type="unfinished"></translation>
+        <translation>点击复制，或拖到任何应用中</translation>
     </message>
 </context>
 <context>
     <name>IslandScreenshotsSettings</name>
     <message>
         <source>Until you change them, these follow your desktop&apos;s screenshot settings. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>在你更改之前，这些选项沿用桌面的截图设置。键盘快捷键位于“设置 ▸ 快捷键”。</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到剪贴板</translation>
     </message>
     <message>
         <source>Every screenshot is ready to paste the moment it&apos;s taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>每张截图在截取的那一刻就可以粘贴。</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到文件夹</translation>
     </message>
     <message>
         <source>Also keep every screenshot as a file, named by the moment it was taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>同时将每张截图保存为文件，以截取时刻命名。</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished">文件夹</translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished">选择…</translation>
+        <translation>选择…</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Show Each Screenshot on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示每张截图</translation>
     </message>
     <message>
         <source>A card with the picture drops out of the Island for a few seconds — drag it into any app, pin it, or mark it up.</source>
-        <translation type="unfinished"></translation>
+        <translation>一张带有图片的卡片会从浮岛落下几秒钟——可以把它拖到任何应用中、固定它或进行标注。</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>包含窗口阴影</translation>
     </message>
     <message>
         <source>When you capture a single window.</source>
-        <translation type="unfinished"></translation>
+        <translation>截取单个窗口时。</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">保留最近的截图</translation>
+        <translation>保留最近的截图</translation>
     </message>
     <message>
         <source>{count, plural, one {The last one stays} other {The last # stay}} on this computer, on the Screenshots page in the Island, to drag or copy again.</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {最近的 # 张}}会保留在这台电脑上浮岛的“截图”页面中，方便再次拖动或复制。</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots…</source>
-        <translation type="unfinished"></translation>
+        <translation>清除最近的截图…</translation>
     </message>
     <message>
         <source>Clear the recent screenshots?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清除最近的截图吗？</translation>
     </message>
     <message>
         <source>They&apos;re removed from the Screenshots page. Screenshots saved in a folder stay where they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>它们会从“截图”页面移除。保存在文件夹中的截图保持不变。</translation>
     </message>
     <message>
         <source>Clear Recent Screenshots</source>
-        <translation type="unfinished">清除最近的截图</translation>
+        <translation>清除最近的截图</translation>
     </message>
 </context>
 <context>
@@ -9468,133 +9468,133 @@
     <name>IslandSettingsPageValue</name>
     <message>
         <source>On</source>
-        <translation type="unfinished">开</translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Needs Access</source>
-        <translation type="unfinished">需要权限</translation>
+        <translation>需要权限</translation>
     </message>
     <message>
         <source>Not Connected</source>
-        <translation type="unfinished">未连接</translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <source>Not Allowed</source>
-        <translation type="unfinished">不允许</translation>
+        <translation>不允许</translation>
     </message>
     <message>
         <source>{count, plural, one {# widget} other {# widgets}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 个小组件}}</translation>
     </message>
     <message>
         <source>{count, plural, one {# app} other {# apps}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 个应用}}</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsPermission</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">辅助功能</translation>
+        <translation>辅助功能</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Korvane can&apos;t watch the keyboard yet. It needs an X11 session with the XTest and XInput extensions, and no other program holding its shortcuts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 暂时无法监视键盘。它需要带有 XTest 和 XInput 扩展的 X11 会话，并且没有其他程序占用它的快捷键。</translation>
     </message>
 </context>
 <context>
     <name>IslandSettingsView</name>
     <message>
         <source>Everyday tools at the top of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕顶部的日常工具</translation>
     </message>
     <message>
         <source>Everyday tools at the bottom of your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>屏幕底部的日常工具</translation>
     </message>
     <message>
         <source>Everyday tools, wherever you put them</source>
-        <translation type="unfinished"></translation>
+        <translation>随处摆放的日常工具</translation>
     </message>
     <message>
         <source>Island grows out of the top edge of the screen. Pill floats just below the top of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>浮岛从屏幕顶部边缘伸出。药丸形悬浮在屏幕顶部稍下方。</translation>
     </message>
     <message>
         <source>Island grows out of the bottom edge of the screen, or out of the top of the panel when a panel runs along the bottom. Pill floats a little higher. To open it, rest the pointer on the middle of the bottom edge.</source>
-        <translation type="unfinished"></translation>
+        <translation>浮岛从屏幕底部边缘伸出；如果屏幕底部有面板，则从面板顶部伸出。药丸形悬浮得稍高一些。要打开它，请将指针停在底部边缘的中间。</translation>
     </message>
     <message>
         <source>Drag the Island by its top to anywhere on the screen, and it stays where you leave it. It opens only when you ask — with its shortcut, {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住浮岛顶部可将它拖到屏幕上的任意位置，松开后它会留在原处。它只在你需要时打开——使用它的快捷键 {}。</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">浮岛</translation>
+        <translation>浮岛</translation>
     </message>
     <message>
         <source>Open Island</source>
-        <translation type="unfinished">打开浮岛</translation>
+        <translation>打开浮岛</translation>
     </message>
     <message>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>行为</translation>
     </message>
     <message>
         <source>Hover to Open</source>
-        <translation type="unfinished">悬停时打开</translation>
+        <translation>悬停时打开</translation>
     </message>
     <message>
         <source>When this is off, click the Island to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此项后，点击浮岛才能打开它。</translation>
     </message>
     <message>
         <source>Auto-Collapse</source>
-        <translation type="unfinished">自动收起</translation>
+        <translation>自动收起</translation>
     </message>
     <message>
         <source>Closes the Island as soon as the pointer leaves it. When this is off, click anywhere else to close it.</source>
-        <translation type="unfinished"></translation>
+        <translation>指针一离开浮岛就将其关闭。关闭此项后，点击其他任何地方才能关闭它。</translation>
     </message>
     <message>
         <source>Show Over Full-Screen Apps</source>
-        <translation type="unfinished">在全屏应用上方显示</translation>
+        <translation>在全屏应用上方显示</translation>
     </message>
     <message>
         <source>When this is off, the Island stays out of the way of full-screen videos, games and presentations.</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此项后，浮岛会避开全屏视频、游戏和演示文稿。</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished">外观</translation>
+        <translation>外观</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished">位置</translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Shape</source>
-        <translation type="unfinished">形状</translation>
+        <translation>形状</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished">工具</translation>
+        <translation>工具</translation>
     </message>
 </context>
 <context>
@@ -9613,11 +9613,11 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
 </context>
 <context>
@@ -9725,27 +9725,27 @@
     </message>
     <message>
         <source>Stopwatch — click to start</source>
-        <translation type="unfinished"></translation>
+        <translation>秒表——点击开始</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Stopwatch paused — click to continue, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>秒表已暂停——点击继续，按住重置</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停，{}</translation>
     </message>
     <message>
         <source>Stopwatch running — click to pause, hold to reset</source>
-        <translation type="unfinished"></translation>
+        <translation>秒表正在运行——点击暂停，按住重置</translation>
     </message>
     <message>
         <source>Running, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行，{}</translation>
     </message>
 </context>
 <context>
@@ -9759,35 +9759,35 @@
     <name>IslandStopwatchWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">开始</translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">已暂停</translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">继续</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停，</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Running, </source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行，</translation>
     </message>
 </context>
 <context>
@@ -9922,67 +9922,67 @@
     <name>IslandTimer</name>
     <message>
         <source>Timer — click to start {}, hold to choose how long</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器——点击开始 {}，按住选择时长</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>{} left</source>
-        <translation type="unfinished">剩余 {}</translation>
+        <translation>剩余 {}</translation>
     </message>
     <message>
         <source>Timer running — click to pause, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器正在运行——点击暂停，按住选择其他时长</translation>
     </message>
     <message>
         <source>Ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}结束</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Timer paused — click to continue, hold to choose another length</source>
-        <translation type="unfinished"></translation>
+        <translation>计时器已暂停——点击继续，按住选择其他时长</translation>
     </message>
     <message>
         <source>Paused, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停，{}</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">已暂停</translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">继续</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Time&apos;s Up — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>时间到——点击停止</translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">时间到</translation>
+        <translation>时间到</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished">重新开始</translation>
+        <translation>重新开始</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 计时器已于 {} 结束</translation>
     </message>
 </context>
 <context>
@@ -10070,43 +10070,43 @@
     <name>IslandTimerWidget</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished">开始</translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Ends at </source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间：</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source> left</source>
-        <translation type="unfinished"></translation>
+        <translation>后结束</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished">已暂停</translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">继续</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Paused, </source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停，</translation>
     </message>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">时间到</translation>
+        <translation>时间到</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
@@ -10191,55 +10191,55 @@
     </message>
     <message>
         <source>This computer can sleep again</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑可以再次休眠</translation>
     </message>
     <message>
         <source>Couldn&apos;t keep this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>无法防止这台电脑休眠</translation>
     </message>
     <message>
         <source>Korvane needs Accessibility to show you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 需要辅助功能权限才能将你显示为在线</translation>
     </message>
     <message>
         <source>Showing you as active</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将你显示为在线</translation>
     </message>
     <message>
         <source>Keeping this computer awake</source>
-        <translation type="unfinished"></translation>
+        <translation>正在防止这台电脑休眠</translation>
     </message>
     <message>
         <source>Showing you as active for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>将你显示为在线，持续 {}</translation>
     </message>
     <message>
         <source>Keeping this computer awake for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>防止这台电脑休眠，持续 {}</translation>
     </message>
     <message>
         <source>Keyboard unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘已解锁</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock the keyboard: another program is holding it</source>
-        <translation type="unfinished"></translation>
+        <translation>无法锁定键盘：另一个程序正在占用它</translation>
     </message>
     <message>
         <source>Keyboard locked — hold Esc to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘已锁定——按住 Esc 解锁</translation>
     </message>
     <message>
         <source>Keyboard locked for {}</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘已锁定 {}</translation>
     </message>
     <message>
         <source>Couldn&apos;t lock this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>无法锁定这台电脑</translation>
     </message>
     <message>
         <source>Timer set for {} — ends at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已设置 {} 计时器——{}结束</translation>
     </message>
 </context>
 <context>
@@ -10277,7 +10277,7 @@
     </message>
     <message>
         <source>Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>播放列表</translation>
     </message>
 </context>
 <context>
@@ -10307,31 +10307,31 @@
     </message>
     <message>
         <source>Tomorrow · {}</source>
-        <translation type="unfinished">明天 · {}</translation>
+        <translation>明天 · {}</translation>
     </message>
     <message>
         <source>{count, plural, one {in # min} other {in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 分钟后}}</translation>
     </message>
     <message>
         <source>No calendar folder was found in {}. Keep your calendars there with a sync tool such as vdirsyncer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 {} 中未找到日历文件夹。请用 vdirsyncer 等同步工具将日历保存在那里，然后重新连接。</translation>
     </message>
     <message>
         <source>Calendar access is turned off for Korvane.</source>
-        <translation type="unfinished">Korvane 的日历访问已关闭。</translation>
+        <translation>Korvane 的日历访问已关闭。</translation>
     </message>
     <message>
         <source>Untitled meeting</source>
-        <translation type="unfinished">无标题会议</translation>
+        <translation>无标题会议</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished">现在</translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>{count, plural, one {+# later today} other {+# later today}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {今天稍后还有 # 项}}</translation>
     </message>
 </context>
 <context>
@@ -10345,63 +10345,63 @@
     <name>IslandVoiceWidgets</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">自动</translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
-        <translation type="unfinished"></translation>
+        <translation>正在收听——点击停止</translation>
     </message>
     <message>
         <source>Every app hears silence</source>
-        <translation type="unfinished">所有应用都只听到静音</translation>
+        <translation>所有应用都只听到静音</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished">取消静音</translation>
+        <translation>取消静音</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished">已静音</translation>
+        <translation>已静音</translation>
     </message>
     <message>
         <source>System Default</source>
-        <translation type="unfinished">系统默认</translation>
+        <translation>系统默认</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished">静音</translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished">开</translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Not listening</source>
-        <translation type="unfinished"></translation>
+        <translation>未在收听</translation>
     </message>
     <message>
         <source>Start Listening</source>
-        <translation type="unfinished"></translation>
+        <translation>开始收听</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">协助</translation>
+        <translation>协助</translation>
     </message>
     <message>
         <source>Stop </source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Listening</source>
-        <translation type="unfinished">正在收听</translation>
+        <translation>正在收听</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">问问 Korvane</translation>
+        <translation>问问 Korvane</translation>
     </message>
 </context>
 <context>
@@ -10505,67 +10505,67 @@
     <name>IslandWallpaperSettings</name>
     <message>
         <source>Add to Island</source>
-        <translation type="unfinished">添加到浮岛</translation>
+        <translation>添加到浮岛</translation>
     </message>
     <message>
         <source>Choose pictures for your wallpaper, or folders of them.</source>
-        <translation type="unfinished">选择用作壁纸的图片，或包含图片的文件夹。</translation>
+        <translation>选择用作壁纸的图片，或包含图片的文件夹。</translation>
     </message>
     <message>
         <source>Choose the folders of pictures the Wallpaper page shows.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择“壁纸”页面要显示的图片文件夹。</translation>
     </message>
     <message>
         <source>The Wallpaper page, left of the Island&apos;s middle, sets the desktop&apos;s own pictures, its colors and your own pictures.</source>
-        <translation type="unfinished"></translation>
+        <translation>“壁纸”页面位于浮岛中间左侧，可以设置桌面自带的图片、颜色以及你自己的图片。</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有工作区显示</translation>
     </message>
     <message>
         <source>A picture you pick in the Island goes to each of your workspaces, not only to the one on screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛中选择的图片会应用到你的每个工作区，而不仅是屏幕上的那个。</translation>
     </message>
     <message>
         <source>Every display gets a new picture at random from the collection. The wallpaper changes only while Korvane is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>每台显示器都会从收藏中随机获得一张新图片。壁纸仅在 Korvane 运行时更换。</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">随机播放</translation>
+        <translation>随机播放</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">你的图片</translation>
+        <translation>你的图片</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>The Wallpaper page shows the pictures in these folders after the desktop&apos;s own. Korvane only reads the pictures to show them small. Nothing leaves this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>“壁纸”页面会在桌面自带的图片之后显示这些文件夹中的图片。Korvane 读取图片只是为了显示缩略图。任何内容都不会离开这台电脑。</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到</translation>
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation type="unfinished">在文件管理器中显示</translation>
+        <translation>在文件管理器中显示</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">添加文件夹…</translation>
+        <translation>添加文件夹…</translation>
     </message>
 </context>
 <context>
@@ -10609,7 +10609,7 @@
     <name>IslandWeatherAttribution</name>
     <message>
         <source>Weather Data Attribution</source>
-        <translation type="unfinished">天气数据来源</translation>
+        <translation>天气数据来源</translation>
     </message>
 </context>
 <context>
@@ -10620,105 +10620,105 @@
     </message>
     <message>
         <source>H:{} L:{}</source>
-        <translation type="unfinished"></translation>
+        <translation>最高 {} 最低 {}</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">正在获取天气…</translation>
+        <translation>正在获取天气…</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>使用我的位置</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 的位置访问已关闭。</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置…</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本不提供天气功能。</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherColumns</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished">现在</translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>{} chance of precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>降水概率 {}</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>日出</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>日落</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">今天</translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>High {}, low {}</source>
-        <translation type="unfinished"></translation>
+        <translation>最高 {}，最低 {}</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherDetailsGrid</name>
     <message>
         <source>Wind {} from {}, gusts up to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>风速 {}，风向 {}，阵风最高 {}</translation>
     </message>
     <message>
         <source>Wind {} from {}</source>
-        <translation type="unfinished"></translation>
+        <translation>风速 {}，风向 {}</translation>
     </message>
     <message>
         <source>UV {}</source>
-        <translation type="unfinished"></translation>
+        <translation>紫外线 {}</translation>
     </message>
     <message>
         <source>UV index {}, {}</source>
-        <translation type="unfinished"></translation>
+        <translation>紫外线指数 {}，{}</translation>
     </message>
     <message>
         <source>Use sun protection until {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 之前请注意防晒</translation>
     </message>
     <message>
         <source>Use sun protection {}–{}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}–{} 请注意防晒</translation>
     </message>
     <message>
         <source>Sunrise {}</source>
-        <translation type="unfinished"></translation>
+        <translation>日出 {}</translation>
     </message>
     <message>
         <source>Sunset {}</source>
-        <translation type="unfinished"></translation>
+        <translation>日落 {}</translation>
     </message>
     <message>
         <source>Feels like {}</source>
-        <translation type="unfinished"></translation>
+        <translation>体感温度 {}</translation>
     </message>
     <message>
         <source>Humidity {}, dew point {}</source>
-        <translation type="unfinished"></translation>
+        <translation>湿度 {}，露点 {}</translation>
     </message>
     <message>
         <source>{} expected in the next 24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>未来 24 小时预计 {}</translation>
     </message>
 </context>
 <context>
@@ -10729,43 +10729,43 @@
     </message>
     <message>
         <source>Choose a Town…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择城市…</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location, or type a town in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许 Korvane 使用你的位置，或在设置中输入城市。</translation>
     </message>
     <message>
         <source>Allow Korvane to use your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>允许 Korvane 使用你的位置。</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>使用我的位置</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 的位置访问已关闭。</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">打开隐私设置…</translation>
+        <translation>打开隐私设置…</translation>
     </message>
     <message>
         <source>Couldn&apos;t get the weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取天气。</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本不提供天气功能。</translation>
     </message>
     <message>
         <source>Getting the weather…</source>
-        <translation type="unfinished">正在获取天气…</translation>
+        <translation>正在获取天气…</translation>
     </message>
 </context>
 <context>
@@ -10779,55 +10779,55 @@
     <name>IslandWeatherHeadline</name>
     <message>
         <source>{count, plural, one {Rain starting in # min} other {Rain starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 分钟后开始下雨}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow starting in # min} other {Snow starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 分钟后开始下雪}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation starting in # min} other {Precipitation starting in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 分钟后开始降水}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Rain stopping in # min} other {Rain stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 分钟后雨停}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Snow stopping in # min} other {Snow stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 分钟后雪停}}</translation>
     </message>
     <message>
         <source>{count, plural, one {Precipitation stopping in # min} other {Precipitation stopping in # min}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 分钟后降水停止}}</translation>
     </message>
     <message>
         <source>Rain for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>未来一小时有雨</translation>
     </message>
     <message>
         <source>Snow for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>未来一小时有雪</translation>
     </message>
     <message>
         <source>Precipitation for the next hour</source>
-        <translation type="unfinished"></translation>
+        <translation>未来一小时有降水</translation>
     </message>
     <message>
         <source>Rain likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}前后可能下雨</translation>
     </message>
     <message>
         <source>Snow likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}前后可能下雪</translation>
     </message>
     <message>
         <source>Precipitation likely around {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{}前后可能有降水</translation>
     </message>
     <message>
         <source>Hourly Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>逐小时预报</translation>
     </message>
 </context>
 <context>
@@ -10853,19 +10853,19 @@
     </message>
     <message>
         <source>Updated just now</source>
-        <translation type="unfinished"></translation>
+        <translation>刚刚更新</translation>
     </message>
     <message>
         <source>Updated {}</source>
-        <translation type="unfinished"></translation>
+        <translation>更新于 {}</translation>
     </message>
     <message>
         <source>My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>我的位置</translation>
     </message>
     <message>
         <source>Local time in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 当地时间</translation>
     </message>
 </context>
 <context>
@@ -10879,78 +10879,78 @@
     <name>IslandWeatherProblem</name>
     <message>
         <source>Korvane needs your location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 需要你的位置。</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>使用我的位置</translation>
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 的位置访问已关闭。</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
-        <translation type="unfinished">打开隐私设置…</translation>
+        <translation>打开隐私设置…</translation>
     </message>
     <message>
         <source>Couldn&apos;t update.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新。</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Weather isn&apos;t available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本不提供天气功能。</translation>
     </message>
 </context>
 <context>
     <name>IslandWeatherSettings</name>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>显示天气</translation>
     </message>
     <message>
         <source>The weather where you are, on the home page and on a page of its own. Nothing is looked up until you connect a location below.</source>
-        <translation type="unfinished"></translation>
+        <translation>在主页和单独的页面上显示你所在地的天气。在下方连接位置之前，不会查询任何内容。</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Pinned to a town</source>
-        <translation type="unfinished"></translation>
+        <translation>固定到某个城市</translation>
     </message>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许</translation>
     </message>
     <message>
         <source>Use My Location</source>
-        <translation type="unfinished"></translation>
+        <translation>使用我的位置</translation>
     </message>
     <message>
         <source>Location services are off for Korvane. Turn them on in your system settings, or type a town below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 的定位服务已关闭。请在系统设置中开启，或在下方输入城市。</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Follow this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>跟随这台电脑</translation>
     </message>
     <message>
         <source>Couldn&apos;t find that place.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到那个地点。</translation>
     </message>
     <message>
         <source>Weather data provided by Open-Meteo.</source>
-        <translation type="unfinished"></translation>
+        <translation>天气数据由 Open-Meteo 提供。</translation>
     </message>
 </context>
 <context>
@@ -11199,7 +11199,7 @@
     <name>IslandWidgetCell</name>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">编辑小组件</translation>
+        <translation>编辑小组件</translation>
     </message>
 </context>
 <context>
@@ -11229,7 +11229,7 @@
     </message>
     <message>
         <source>Add to Home</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到主页</translation>
     </message>
 </context>
 <context>
@@ -11272,247 +11272,247 @@
     <name>KeyName</name>
     <message>
         <source>Super</source>
-        <translation type="unfinished"></translation>
+        <translation>Super</translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <source>Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>空格键</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished">标签页</translation>
+        <translation>Tab</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Backspace</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>KP Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Enter</translation>
     </message>
     <message>
         <source>←</source>
-        <translation type="unfinished"></translation>
+        <translation>←</translation>
     </message>
     <message>
         <source>→</source>
-        <translation type="unfinished"></translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>↑</source>
-        <translation type="unfinished"></translation>
+        <translation>↑</translation>
     </message>
     <message>
         <source>↓</source>
-        <translation type="unfinished"></translation>
+        <translation>↓</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Up</translation>
     </message>
     <message>
         <source>Page Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Down</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished">插入</translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caps Lock</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>F3</source>
-        <translation type="unfinished"></translation>
+        <translation>F3</translation>
     </message>
     <message>
         <source>F4</source>
-        <translation type="unfinished"></translation>
+        <translation>F4</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>F13</source>
-        <translation type="unfinished"></translation>
+        <translation>F13</translation>
     </message>
     <message>
         <source>F14</source>
-        <translation type="unfinished"></translation>
+        <translation>F14</translation>
     </message>
     <message>
         <source>F15</source>
-        <translation type="unfinished"></translation>
+        <translation>F15</translation>
     </message>
     <message>
         <source>F16</source>
-        <translation type="unfinished"></translation>
+        <translation>F16</translation>
     </message>
     <message>
         <source>F17</source>
-        <translation type="unfinished"></translation>
+        <translation>F17</translation>
     </message>
     <message>
         <source>F18</source>
-        <translation type="unfinished"></translation>
+        <translation>F18</translation>
     </message>
     <message>
         <source>F19</source>
-        <translation type="unfinished"></translation>
+        <translation>F19</translation>
     </message>
     <message>
         <source>F20</source>
-        <translation type="unfinished"></translation>
+        <translation>F20</translation>
     </message>
     <message>
         <source>KP 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 0</translation>
     </message>
     <message>
         <source>KP 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 1</translation>
     </message>
     <message>
         <source>KP 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 2</translation>
     </message>
     <message>
         <source>KP 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 3</translation>
     </message>
     <message>
         <source>KP 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 4</translation>
     </message>
     <message>
         <source>KP 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 5</translation>
     </message>
     <message>
         <source>KP 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 6</translation>
     </message>
     <message>
         <source>KP 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 7</translation>
     </message>
     <message>
         <source>KP 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 8</translation>
     </message>
     <message>
         <source>KP 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Num 9</translation>
     </message>
     <message>
         <source>KP .</source>
-        <translation type="unfinished"></translation>
+        <translation>Num .</translation>
     </message>
     <message>
         <source>KP *</source>
-        <translation type="unfinished"></translation>
+        <translation>Num *</translation>
     </message>
     <message>
         <source>KP +</source>
-        <translation type="unfinished"></translation>
+        <translation>Num +</translation>
     </message>
     <message>
         <source>KP /</source>
-        <translation type="unfinished"></translation>
+        <translation>Num /</translation>
     </message>
     <message>
         <source>KP -</source>
-        <translation type="unfinished"></translation>
+        <translation>Num -</translation>
     </message>
     <message>
         <source>KP =</source>
-        <translation type="unfinished"></translation>
+        <translation>Num =</translation>
     </message>
     <message>
         <source>AudioRaiseVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>调高音量</translation>
     </message>
     <message>
         <source>AudioLowerVolume</source>
-        <translation type="unfinished"></translation>
+        <translation>调低音量</translation>
     </message>
     <message>
         <source>AudioMute</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
 </context>
 <context>
@@ -11541,7 +11541,7 @@
     </message>
     <message>
         <source>{count, plural, one {# Language} other {# Languages}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {# 种语言}}</translation>
     </message>
 </context>
 <context>
@@ -11762,71 +11762,71 @@
     <name>MeetingCountdownView</name>
     <message>
         <source>Recording — {}</source>
-        <translation type="unfinished">正在录音——{}</translation>
+        <translation>正在录音——{}</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止——{}</translation>
     </message>
     <message>
         <source>Starting in {} — say if you want this recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>{}后开始——请告诉我是否要录音</translation>
     </message>
     <message>
         <source>Set to record automatically. You can change that in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>已设为自动录音。你可以在设置中更改。</translation>
     </message>
     <message>
         <source>Recording this meeting.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在录制这场会议。</translation>
     </message>
     <message>
         <source>The meeting has ended. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>会议已结束。{}后停止</translation>
     </message>
     <message>
         <source>No meeting is scheduled. Stopping in {}</source>
-        <translation type="unfinished"></translation>
+        <translation>没有安排会议。{}后停止</translation>
     </message>
     <message>
         <source>Skipped — nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过——没有录下任何内容。</translation>
     </message>
     <message>
         <source>No answer, so nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有回应，因此没有录音。</translation>
     </message>
     <message>
         <source>Still recording. Korvane will ask again in an hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在录音。Korvane 会在一小时后再次询问。</translation>
     </message>
     <message>
         <source>Stopped. Korvane will record this meeting by itself less often.</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止。Korvane 以后会减少自动录制这场会议。</translation>
     </message>
     <message>
         <source>Recording stopped. Your notes are saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>录音已停止。你的笔记已保存。</translation>
     </message>
     <message>
         <source>Record now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即录音</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过</translation>
     </message>
     <message>
         <source>Keep recording</source>
-        <translation type="unfinished"></translation>
+        <translation>继续录音</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">设置</translation>
+        <translation>设置</translation>
     </message>
 </context>
 <context>
@@ -11844,19 +11844,19 @@
     <name>MeetingStopService</name>
     <message>
         <source>Still recording</source>
-        <translation type="unfinished"></translation>
+        <translation>仍在录音</translation>
     </message>
     <message>
         <source>Stopped — {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已停止——{}</translation>
     </message>
     <message>
         <source>Korvane stopped this recording after it had run for a long time. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>这段录音持续了很长时间，Korvane 已将其停止。可在“设置 ▸ 日历”中更改。</translation>
     </message>
     <message>
         <source>Korvane stopped this recording because the meeting had ended. Change it in Settings ▸ Calendar.</source>
-        <translation type="unfinished"></translation>
+        <translation>会议已经结束，Korvane 已停止这段录音。可在“设置 ▸ 日历”中更改。</translation>
     </message>
 </context>
 <context>
@@ -11867,11 +11867,11 @@
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished">测试</translation>
+        <translation>测试</translation>
     </message>
 </context>
 <context>
@@ -11977,19 +11977,19 @@
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除 {} 吗？</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将释放 {} 磁盘空间。你可以随时重新下载。</translation>
     </message>
     <message>
         <source>Reinstall {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>要重新安装 {} 吗？</translation>
     </message>
     <message>
         <source>This removes the current files first, then downloads {} again. Speech recognition won&apos;t be available until it finishes.</source>
-        <translation type="unfinished"></translation>
+        <translation>这会先移除当前文件，然后重新下载 {}。完成之前无法使用语音识别。</translation>
     </message>
 </context>
 <context>
@@ -12070,19 +12070,19 @@
     <name>NightShiftStatus</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>On Until Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>开启至日出</translation>
     </message>
     <message>
         <source>On Until Tomorrow</source>
-        <translation type="unfinished"></translation>
+        <translation>开启至明天</translation>
     </message>
     <message>
         <source>On Until Later Today</source>
-        <translation type="unfinished"></translation>
+        <translation>开启至今天稍晚</translation>
     </message>
 </context>
 <context>
@@ -12093,87 +12093,87 @@
     </message>
     <message>
         <source>Keep everyday tools in your Island. Speak anywhere you can type. Get help on any call.</source>
-        <translation type="unfinished"></translation>
+        <translation>把日常工具放在浮岛中。能打字的地方就能说话。任何通话都能获得帮助。</translation>
     </message>
     <message>
         <source>Speak anywhere you type</source>
-        <translation type="unfinished"></translation>
+        <translation>能打字的地方就能说话</translation>
     </message>
     <message>
         <source>Your words appear wherever you&apos;re typing — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>你的话会出现在你正在输入的地方——任何应用都可以</translation>
     </message>
     <message>
         <source>Select text, press a key</source>
-        <translation type="unfinished"></translation>
+        <translation>选中文字，按一个键</translation>
     </message>
     <message>
         <source>Correct it, rewrite it by voice, or translate it — in any app</source>
-        <translation type="unfinished"></translation>
+        <translation>用语音修正、改写或翻译——任何应用都可以</translation>
     </message>
     <message>
         <source>Meet the AI Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>认识 AI 助手</translation>
     </message>
     <message>
         <source>An assistant for calls, meeting notes and chat</source>
-        <translation type="unfinished">用于通话、会议笔记和聊天的助手</translation>
+        <translation>用于通话、会议笔记和聊天的助手</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">浮岛</translation>
+        <translation>浮岛</translation>
     </message>
     <message>
         <source>Everyday desktop tools at the top of your screen</source>
-        <translation type="unfinished">屏幕顶部的日常桌面工具</translation>
+        <translation>屏幕顶部的日常桌面工具</translation>
     </message>
     <message>
         <source>Get ready to dictate</source>
-        <translation type="unfinished"></translation>
+        <translation>准备开始听写</translation>
     </message>
     <message>
         <source>Korvane needs two permissions to hear you and type for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 需要两项权限才能听到你的声音并替你输入。</translation>
     </message>
     <message>
         <source>Try it now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在试试</translation>
     </message>
     <message>
         <source>It works the same in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>在每个应用中效果都一样。</translation>
     </message>
     <message>
         <source>You&apos;re all set!</source>
-        <translation type="unfinished"></translation>
+        <translation>一切就绪！</translation>
     </message>
     <message>
         <source>Korvane lives in your system tray and your Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 位于你的系统托盘和浮岛中。</translation>
     </message>
     <message>
         <source>Korvane needs your microphone to hear you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvane 需要你的麦克风才能听到你的声音。</translation>
     </message>
     <message>
         <source>Get Started</source>
-        <translation type="unfinished"></translation>
+        <translation>开始使用</translation>
     </message>
     <message>
         <source>Start Dictating</source>
-        <translation type="unfinished"></translation>
+        <translation>开始听写</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished">继续</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Step {} of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>第 {} 步，共 {} 步</translation>
     </message>
     <message>
         <source>Finish the steps above to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成上方步骤后即可继续。</translation>
     </message>
 </context>
 <context>
@@ -12202,39 +12202,39 @@
     <name>OnboardingDemo</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">听写</translation>
+        <translation>听写</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">翻译听写</translation>
+        <translation>翻译听写</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">修正所选内容</translation>
+        <translation>修正所选内容</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">编辑所选内容</translation>
+        <translation>编辑所选内容</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">翻译所选内容</translation>
+        <translation>翻译所选内容</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">问问 Korvane</translation>
+        <translation>问问 Korvane</translation>
     </message>
     <message>
         <source>Assist</source>
-        <translation type="unfinished">协助</translation>
+        <translation>协助</translation>
     </message>
     <message>
         <source>Meeting Notes</source>
-        <translation type="unfinished">会议笔记</translation>
+        <translation>会议笔记</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">浮岛</translation>
+        <translation>浮岛</translation>
     </message>
 </context>
 <context>
@@ -12248,98 +12248,98 @@
     <name>OnboardingDictationFilm</name>
     <message>
         <source>See you tomorrow at nine.</source>
-        <translation type="unfinished"></translation>
+        <translation>明天九点见。</translation>
     </message>
     <message>
         <source>Let&apos;s meet at three to go over the launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>我们三点碰个头，过一下发布的事。</translation>
     </message>
 </context>
 <context>
     <name>OnboardingExercise</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">听写</translation>
+        <translation>听写</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">翻译听写</translation>
+        <translation>翻译听写</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">修正所选内容</translation>
+        <translation>修正所选内容</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">编辑所选内容</translation>
+        <translation>编辑所选内容</translation>
     </message>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>我昨天去了会议然后忘记带我的笔计了</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>我只是想快速跟你说一声，很遗憾我明天下午没办法参加会议了。</translation>
     </message>
     <message>
         <source>Nice — your selection was corrected.</source>
-        <translation type="unfinished"></translation>
+        <translation>很好——你选中的文字已修正。</translation>
     </message>
     <message>
         <source>Nice — your selection was rewritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>很好——你选中的文字已改写。</translation>
     </message>
     <message>
         <source>Nice — it works! Your words appear right here.</source>
-        <translation type="unfinished"></translation>
+        <translation>很好——成功了！你的话就出现在这里。</translation>
     </message>
     <message>
         <source>Press the keys, say a sentence, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下按键，说一句话，然后再按一次。</translation>
     </message>
     <message>
         <source>Double-tap the key, say a sentence, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>连按两次按键，说一句话，然后再连按两次。</translation>
     </message>
     <message>
         <source>Hold the key, say a sentence, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住按键，说一句话，然后松开。</translation>
     </message>
     <message>
         <source>Press the keys, speak, then press them again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下按键，开始说话，然后再按一次——译文会替你输入。</translation>
     </message>
     <message>
         <source>Double-tap the key, speak, then double-tap again — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>连按两次按键，开始说话，然后再连按两次——译文会替你输入。</translation>
     </message>
     <message>
         <source>Hold the key, speak, then let go — the translation is typed for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住按键，开始说话，然后松开——译文会替你输入。</translation>
     </message>
     <message>
         <source>With the text selected, press the keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>选中文字后，按下按键。</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>选中文字后，连按两次按键。</translation>
     </message>
     <message>
         <source>With the text selected, press the key.</source>
-        <translation type="unfinished"></translation>
+        <translation>选中文字后，按下按键。</translation>
     </message>
     <message>
         <source>With the text selected, press the keys, say “make it shorter”, then press them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>选中文字后，按下按键，说“写短一点”，然后再按一次。</translation>
     </message>
     <message>
         <source>With the text selected, double-tap the key, say “make it shorter”, then double-tap again.</source>
-        <translation type="unfinished"></translation>
+        <translation>选中文字后，连按两次按键，说“写短一点”，然后再连按两次。</translation>
     </message>
     <message>
         <source>With the text selected, hold the key, say “make it shorter”, then let go.</source>
-        <translation type="unfinished"></translation>
+        <translation>选中文字后，按住按键，说“写短一点”，然后松开。</translation>
     </message>
 </context>
 <context>
@@ -12357,57 +12357,57 @@
     <name>OnboardingIslandHint</name>
     <message>
         <source>You opened the Island.</source>
-        <translation type="unfinished"></translation>
+        <translation>你打开了浮岛。</translation>
     </message>
     <message>
         <source>Point at the top of the screen to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>指向屏幕顶部即可打开它。</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeySheet</name>
     <message>
         <source>Dictate</source>
-        <translation type="unfinished">听写</translation>
+        <translation>听写</translation>
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation type="unfinished">翻译听写</translation>
+        <translation>翻译听写</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation type="unfinished">修正所选内容</translation>
+        <translation>修正所选内容</translation>
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation type="unfinished">翻译所选内容</translation>
+        <translation>翻译所选内容</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation type="unfinished">编辑所选内容</translation>
+        <translation>编辑所选内容</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
-        <translation type="unfinished">问问 Korvane</translation>
+        <translation>问问 Korvane</translation>
     </message>
     <message>
         <source>Island</source>
-        <translation type="unfinished">浮岛</translation>
+        <translation>浮岛</translation>
     </message>
     <message>
         <source>AI Assistant</source>
-        <translation type="unfinished">AI 助手</translation>
+        <translation>AI 助手</translation>
     </message>
     <message>
         <source>Quick Controls</source>
-        <translation type="unfinished">快捷控制</translation>
+        <translation>快捷控制</translation>
     </message>
 </context>
 <context>
     <name>OnboardingKeys</name>
     <message>
         <source>Hold</source>
-        <translation type="unfinished">按住</translation>
+        <translation>按住</translation>
     </message>
 </context>
 <context>
@@ -12471,110 +12471,110 @@
     <name>OnboardingSelectionFilm</name>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
-        <translation type="unfinished"></translation>
+        <translation>我昨天去了会议然后忘记带我的笔计了</translation>
     </message>
     <message>
         <source>I went to the meeting yesterday and forgot my notes.</source>
-        <translation type="unfinished"></translation>
+        <translation>我昨天去开会，忘了带笔记。</translation>
     </message>
     <message>
         <source>I just wanted to quickly let you know that I unfortunately won&apos;t be able to make it to the meeting tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>我只是想快速跟你说一声，很遗憾我明天下午没办法参加会议了。</translation>
     </message>
     <message>
         <source>Sorry, I can&apos;t make it tomorrow afternoon.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，我明天下午去不了。</translation>
     </message>
     <message>
         <source>Could you send me the report before noon?</source>
-        <translation type="unfinished"></translation>
+        <translation>你能在中午前把报告发给我吗？</translation>
     </message>
     <message>
         <source>Make it shorter</source>
-        <translation type="unfinished"></translation>
+        <translation>写短一点</translation>
     </message>
 </context>
 <context>
     <name>OnboardingSetup</name>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished">麦克风</translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Accessibility</source>
-        <translation type="unfinished">辅助功能</translation>
+        <translation>辅助功能</translation>
     </message>
     <message>
         <source>Paste from Other Apps</source>
-        <translation type="unfinished">从其他应用粘贴</translation>
+        <translation>从其他应用粘贴</translation>
     </message>
     <message>
         <source>System Audio</source>
-        <translation type="unfinished">系统音频</translation>
+        <translation>系统音频</translation>
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation type="unfinished">录屏</translation>
+        <translation>录屏</translation>
     </message>
     <message>
         <source>Calendar</source>
-        <translation type="unfinished">日历</translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished">通知</translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Open Settings…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置…</translation>
     </message>
     <message>
         <source>The download didn&apos;t finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载未完成。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>必需</translation>
     </message>
     <message>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>允许</translation>
     </message>
     <message>
         <source>Speech Model</source>
-        <translation type="unfinished">语音模型</translation>
+        <translation>语音模型</translation>
     </message>
     <message>
         <source>Turns your voice into text, on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这台电脑上把你的声音转成文字。</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>AI Model</source>
-        <translation type="unfinished">AI 模型</translation>
+        <translation>AI 模型</translation>
     </message>
     <message>
         <source>Powers translation, text fixes and the AI Assistant.</source>
-        <translation type="unfinished"></translation>
+        <translation>为翻译、文字修正和 AI 助手提供支持。</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished">可选</translation>
+        <translation>可选</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
@@ -12599,176 +12599,176 @@
     <name>OnboardingShortcutEditor</name>
     <message>
         <source>Press your key combination to start and stop recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>按下你的组合键即可开始和停止录音。</translation>
     </message>
     <message>
         <source>Tap the modifier twice to start; twice again to stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>连按两次修饰键开始；再连按两次停止。</translation>
     </message>
     <message>
         <source>Hold the modifier to record; release to insert the text.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住修饰键录音；松开即插入文字。</translation>
     </message>
     <message>
         <source>Hold to record a translation; release to insert it.</source>
-        <translation type="unfinished">按住录制要翻译的内容；松开即插入译文。</translation>
+        <translation>按住录制要翻译的内容；松开即插入译文。</translation>
     </message>
     <message>
         <source>Press to record and translate into your target language.</source>
-        <translation type="unfinished">按下即可录音并翻译成你的目标语言。</translation>
+        <translation>按下即可录音并翻译成你的目标语言。</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text. (Hold acts as a single press here.)</source>
-        <translation type="unfinished">按下即可修正当前选中的文字。（此处按住等同于按一下。）</translation>
+        <translation>按下即可修正当前选中的文字。（此处按住等同于按一下。）</translation>
     </message>
     <message>
         <source>Press to correct the currently selected text.</source>
-        <translation type="unfinished">按下即可修正当前选中的文字。</translation>
+        <translation>按下即可修正当前选中的文字。</translation>
     </message>
     <message>
         <source>Hold while speaking your instruction; release to apply it.</source>
-        <translation type="unfinished">说出指令时按住；松开即可应用。</translation>
+        <translation>说出指令时按住；松开即可应用。</translation>
     </message>
     <message>
         <source>Press, speak your instruction, then press again to apply it.</source>
-        <translation type="unfinished">按一下，说出指令，再按一下即可应用。</translation>
+        <translation>按一下，说出指令，再按一下即可应用。</translation>
     </message>
 </context>
 <context>
     <name>PolishDownloadError</name>
     <message>
         <source>The model server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>模型服务器返回了错误（{}）。</translation>
     </message>
     <message>
         <source>The downloaded file didn&apos;t match what Korvane expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载的文件与 Korvane 预期的不符。</translation>
     </message>
     <message>
         <source>Not enough disk space. Needs {} free; {} available.</source>
-        <translation type="unfinished">磁盘空间不足。需要 {} 可用空间；当前可用 {}。</translation>
+        <translation>磁盘空间不足。需要 {} 可用空间；当前可用 {}。</translation>
     </message>
     <message>
         <source>Couldn&apos;t read the downloaded file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取下载的文件。</translation>
     </message>
 </context>
 <context>
     <name>PolishEngineError</name>
     <message>
         <source>Can&apos;t reach {} on your local network. If it&apos;s running, check that the firewall on this computer lets Korvane reach it.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在本地网络上连接到 {}。如果它正在运行，请检查这台电脑的防火墙是否允许 Korvane 连接它。</translation>
     </message>
     <message>
         <source>The LLM server returned an error ({}).</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 服务器返回了错误（{}）。</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window. Set the window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>此对话超出了模型的上下文窗口。请在“设置 ▸ 引擎模型”中为它设置窗口，或选择窗口更大的模型。</translation>
     </message>
     <message>
         <source>No LLM server configured. Add one in Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置 LLM 服务器。请在设置中添加一个。</translation>
     </message>
     <message>
         <source>Download the on-device model first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先下载本地模型。</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
-        <translation type="unfinished">无法连接 LLM 服务器。它在运行吗？</translation>
+        <translation>无法连接 LLM 服务器。它在运行吗？</translation>
     </message>
     <message>
         <source>The LLM server didn&apos;t respond in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 服务器未及时响应。</translation>
     </message>
     <message>
         <source>The LLM server rejected the API key.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 服务器拒绝了 API 密钥。</translation>
     </message>
     <message>
         <source>The selected model isn&apos;t available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选模型在服务器上不可用。</translation>
     </message>
     <message>
         <source>The LLM server returned an empty response.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 服务器返回了空响应。</translation>
     </message>
     <message>
         <source>The model spent all its tokens thinking. Try disabling reasoning or use another model.</source>
-        <translation type="unfinished"></translation>
+        <translation>模型把所有 token 都用在了思考上。请尝试关闭推理，或换用其他模型。</translation>
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation type="unfinished">本地模型看不到截图。请在设置中为助手选择支持图像的远程模型。</translation>
+        <translation>本地模型看不到截图。请在设置中为助手选择支持图像的远程模型。</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
-        <translation type="unfinished">文字太长，无法处理。</translation>
+        <translation>文字太长，无法处理。</translation>
     </message>
     <message>
         <source>On-device processing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地处理失败。</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t installed. Install it, then set it up in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 Claude Code。请先安装，然后在“设置 ▸ 引擎模型”中进行设置。</translation>
     </message>
     <message>
         <source>Claude Code isn&apos;t signed in. Open Terminal, run “claude”, and sign in once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code 尚未登录。请打开终端，运行“claude”并登录一次。</translation>
     </message>
     <message>
         <source>The folder this model reads no longer exists. Pick it again in Settings ▸ Engine Models.</source>
-        <translation type="unfinished"></translation>
+        <translation>此模型读取的文件夹已不存在。请在“设置 ▸ 引擎模型”中重新选择。</translation>
     </message>
     <message>
         <source>Claude isn&apos;t responding right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude 目前没有响应。请稍后重试。</translation>
     </message>
     <message>
         <source>Claude is overloaded right now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude 目前负载过高。请稍后重试。</translation>
     </message>
     <message>
         <source>Claude is rate-limited right now. Try again shortly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude 目前受到速率限制。请稍后重试。</translation>
     </message>
     <message>
         <source>Claude didn&apos;t finish in time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude 未能及时完成。请重试。</translation>
     </message>
     <message>
         <source>The LLM server sent its reply as a stream, which Korvane can&apos;t read. Turn streaming off for this model on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>LLM 服务器以流式方式发送了回复，Korvane 无法读取。请在服务器上为此模型关闭流式传输。</translation>
     </message>
     <message>
         <source>This conversation is longer than the model&apos;s context window ({count, plural, one {# token} other {# tokens}}). Set a larger window for it in Settings ▸ Engine Models, or pick a model with more.</source>
-        <translation type="unfinished"></translation>
+        <translation>此对话超出了模型的上下文窗口（{count, plural, other {# 个 token}}）。请在“设置 ▸ 引擎模型”中为它设置更大的窗口，或选择窗口更大的模型。</translation>
     </message>
 </context>
 <context>
     <name>PolishModel</name>
     <message>
         <source>On-device text polish that removes fillers and fixes punctuation across 140+ languages, including those other on-device models don&apos;t cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地文字润色，可去除口头禅并修正 140 多种语言的标点，包括其他本地模型不支持的语言。</translation>
     </message>
     <message>
         <source>140+ languages</source>
-        <translation type="unfinished"></translation>
+        <translation>140 多种语言</translation>
     </message>
     <message>
         <source>≈ 2.6 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 2.6 GB</translation>
     </message>
     <message>
         <source>Twice the size of E2B, for stronger translation and better instruction following. Slower on each request, and a larger download.</source>
-        <translation type="unfinished"></translation>
+        <translation>大小是 E2B 的两倍，翻译更强，也更能遵循指令。每次请求更慢，下载也更大。</translation>
     </message>
     <message>
         <source>≈ 4.2 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>≈ 4.2 GB</translation>
     </message>
 </context>
 <context>
@@ -12854,31 +12854,31 @@
     </message>
     <message>
         <source>Version {}</source>
-        <translation type="unfinished">版本 {}</translation>
+        <translation>版本 {}</translation>
     </message>
     <message>
         <source>Version unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>版本未知</translation>
     </message>
     <message>
         <source>Delete {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除 {} 吗？</translation>
     </message>
     <message>
         <source>This frees {} of disk space. You can download it again anytime.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将释放 {} 磁盘空间。你可以随时重新下载。</translation>
     </message>
     <message>
         <source>Update {}?</source>
-        <translation type="unfinished"></translation>
+        <translation>要更新 {} 吗？</translation>
     </message>
     <message>
         <source>Downloads {}. Your current version keeps working until the new one is verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>将下载 {}。在新版本验证完成之前，当前版本会继续工作。</translation>
     </message>
     <message>
         <source>You&apos;re on a metered connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>你正在使用按流量计费的连接。</translation>
     </message>
 </context>
 <context>
@@ -13409,35 +13409,35 @@
     <name>ReminderUndo</name>
     <message>
         <source>Added “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加“{}”</translation>
     </message>
     <message>
         <source>Completed “{}” — next {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成“{}”——下次：{}</translation>
     </message>
     <message>
         <source>Completed “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成“{}”</translation>
     </message>
     <message>
         <source>Moved “{}” to {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已将“{}”移到{}</translation>
     </message>
     <message>
         <source>“{}” has no date now</source>
-        <translation type="unfinished"></translation>
+        <translation>“{}”现在没有日期</translation>
     </message>
     <message>
         <source>Renamed to “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>已重命名为“{}”</translation>
     </message>
     <message>
         <source>Deleted “{}”</source>
-        <translation type="unfinished"></translation>
+        <translation>已删除“{}”</translation>
     </message>
     <message>
         <source>“{}” marked as incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>已将“{}”标记为未完成</translation>
     </message>
 </context>
 <context>
@@ -13523,107 +13523,107 @@
     </message>
     <message>
         <source>Health Check</source>
-        <translation type="unfinished"></translation>
+        <translation>状态检查</translation>
     </message>
     <message>
         <source>Test Connection</source>
-        <translation type="unfinished">测试连接</translation>
+        <translation>测试连接</translation>
     </message>
     <message>
         <source>An API key can&apos;t contain a line break.</source>
-        <translation type="unfinished"></translation>
+        <translation>API 密钥不能包含换行符。</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}} · {window, plural, one {# token context} other {# token context}}</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接 · {count, plural, other {# 个模型}} · {window, plural, other {上下文 # 个 token}}</translation>
     </message>
     <message>
         <source>Connected · {count, plural, one {# model} other {# models}}</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接 · {count, plural, other {# 个模型}}</translation>
     </message>
     <message>
         <source>Reachable, but “{}” isn&apos;t listed on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以连接，但服务器上没有列出“{}”。</translation>
     </message>
     <message>
         <source>Ready · {} · {}</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪 · {} · {}</translation>
     </message>
     <message>
         <source>Ready · {version} · {count, plural, one {# connector} other {# connectors}} · {latency}</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪 · {version} · {count, plural, other {# 个连接器}} · {latency}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be saved, so nothing was: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 API 密钥，因此未保存任何内容：{}</translation>
     </message>
     <message>
         <source>The API key couldn&apos;t be removed, so the model was kept: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移除 API 密钥，因此保留了该模型：{}</translation>
     </message>
     <message>
         <source>Local Agents</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理</translation>
     </message>
     <message>
         <source>Local Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>本地服务器</translation>
     </message>
     <message>
         <source>Cloud Providers</source>
-        <translation type="unfinished"></translation>
+        <translation>云服务商</translation>
     </message>
     <message>
         <source>Add Model</source>
-        <translation type="unfinished">添加模型</translation>
+        <translation>添加模型</translation>
     </message>
     <message>
         <source>Edit Model</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑模型</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>The port must be a whole number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须是 1 到 65535 之间的整数。</translation>
     </message>
     <message>
         <source>The context window must be a whole number of tokens from {least, number} to {most, number}.</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文窗口必须是 {least, number} 到 {most, number} 之间的整数个 token。</translation>
     </message>
     <message>
         <source>API Key</source>
-        <translation type="unfinished">API 密钥</translation>
+        <translation>API 密钥</translation>
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>API 密钥（可选）</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Code 已设置为在这台电脑上使用 {}。</translation>
     </message>
     <message>
         <source>Your conversation and the files Claude reads in this folder go to Anthropic, or wherever your Claude Code settings send them.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的对话以及 Claude 在此文件夹中读取的文件会发送给 Anthropic，或你的 Claude Code 设置指定的任何地方。</translation>
     </message>
     <message>
         <source>Your conversation, and the files Claude reads in “{}”, go to {}.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的对话以及 Claude 在“{}”中读取的文件会发送到 {}。</translation>
     </message>
     <message>
         <source>Claude can also search and open web pages. It can read and search this folder, but can&apos;t change your files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude 还可以搜索和打开网页。它可以读取和搜索此文件夹，但不能更改你的文件。</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device — and it&apos;s sent over an unencrypted connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此服务器不在这台电脑上，因此你的文字会离开你的设备——而且是通过未加密的连接发送的。</translation>
     </message>
     <message>
         <source>This server isn&apos;t on this computer, so your text leaves your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>此服务器不在这台电脑上，因此你的文字会离开你的设备。</translation>
     </message>
 </context>
 <context>
@@ -13731,31 +13731,31 @@
     <name>ScreenRecordingSelector</name>
     <message>
         <source>Click the window to record</source>
-        <translation type="unfinished">点击要录制的窗口</translation>
+        <translation>点击要录制的窗口</translation>
     </message>
     <message>
         <source>Drag across the part of the screen to record</source>
-        <translation type="unfinished">拖动选择要录制的屏幕区域</translation>
+        <translation>拖动选择要录制的屏幕区域</translation>
     </message>
     <message>
         <source>Press Space to drag an area</source>
-        <translation type="unfinished"></translation>
+        <translation>按空格键拖动选择区域</translation>
     </message>
     <message>
         <source>Press Space to pick a window</source>
-        <translation type="unfinished"></translation>
+        <translation>按空格键选择窗口</translation>
     </message>
     <message>
         <source>Record Entire Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>录制整个屏幕</translation>
     </message>
     <message>
         <source>Record Window</source>
-        <translation type="unfinished"></translation>
+        <translation>录制窗口</translation>
     </message>
     <message>
         <source>Record Area</source>
-        <translation type="unfinished"></translation>
+        <translation>录制区域</translation>
     </message>
 </context>
 <context>
@@ -13962,47 +13962,47 @@
     </message>
     <message>
         <source>Recording — named when the meeting ends</source>
-        <translation type="unfinished"></translation>
+        <translation>正在录音——会议结束时命名</translation>
     </message>
     <message>
         <source>Recording — named when the session ends</source>
-        <translation type="unfinished"></translation>
+        <translation>正在录音——会话结束时命名</translation>
     </message>
     <message>
         <source>Summarizing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在总结…</translation>
     </message>
     <message>
         <source>Selected — click to unselect</source>
-        <translation type="unfinished"></translation>
+        <translation>已选中——点击取消选择</translation>
     </message>
     <message>
         <source>Click to select this session</source>
-        <translation type="unfinished"></translation>
+        <translation>点击选择此会话</translation>
     </message>
     <message>
         <source>This conversation is open and recording</source>
-        <translation type="unfinished"></translation>
+        <translation>此对话已打开，正在录音</translation>
     </message>
     <message>
         <source>This conversation is still recording — click to go back to it</source>
-        <translation type="unfinished"></translation>
+        <translation>此对话仍在录音——点击即可回到它</translation>
     </message>
     <message>
         <source>This conversation is open in the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>此对话已在面板中打开</translation>
     </message>
     <message>
         <source>Open this session</source>
-        <translation type="unfinished"></translation>
+        <translation>打开此会话</translation>
     </message>
     <message>
         <source>File this session under this meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>将此会话归入这场会议</translation>
     </message>
     <message>
         <source>File this session under this series</source>
-        <translation type="unfinished">将此会话归入此系列</translation>
+        <translation>将此会话归入此系列</translation>
     </message>
 </context>
 <context>
@@ -14889,279 +14889,279 @@
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <source>Widgets</source>
-        <translation type="unfinished"></translation>
+        <translation>小组件</translation>
     </message>
     <message>
         <source>Edit Widgets</source>
-        <translation type="unfinished">编辑小组件</translation>
+        <translation>编辑小组件</translation>
     </message>
     <message>
         <source>Up Next</source>
-        <translation type="unfinished">即将开始</translation>
+        <translation>即将开始</translation>
     </message>
     <message>
         <source>Lock Screen</source>
-        <translation type="unfinished">锁定屏幕</translation>
+        <translation>锁定屏幕</translation>
     </message>
     <message>
         <source>Show Widgets on the Lock Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>在锁定屏幕上显示小组件</translation>
     </message>
     <message>
         <source>Reminders Access</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事项访问</translation>
     </message>
     <message>
         <source>New Reminders Go To</source>
-        <translation type="unfinished"></translation>
+        <translation>新提醒事项存放到</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>列表</translation>
     </message>
     <message>
         <source>When a Reminder Is Due</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事项到期时</translation>
     </message>
     <message>
         <source>Show It on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示</translation>
     </message>
     <message>
         <source>Play a Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>播放声音</translation>
     </message>
     <message>
         <source>Adding by Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>语音添加</translation>
     </message>
     <message>
         <source>Add a Reminder</source>
-        <translation type="unfinished">添加提醒事项</translation>
+        <translation>添加提醒事项</translation>
     </message>
     <message>
         <source>Now Playing</source>
-        <translation type="unfinished">正在播放</translation>
+        <translation>正在播放</translation>
     </message>
     <message>
         <source>Show What&apos;s Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>显示正在播放的内容</translation>
     </message>
     <message>
         <source>Find Cover Art Online</source>
-        <translation type="unfinished"></translation>
+        <translation>在线查找封面</translation>
     </message>
     <message>
         <source>Synced Lyrics</source>
-        <translation type="unfinished"></translation>
+        <translation>同步歌词</translation>
     </message>
     <message>
         <source>Music Access</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐访问</translation>
     </message>
     <message>
         <source>Show the Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>显示天气</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Show on All Workspaces</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有工作区显示</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished">随机播放</translation>
+        <translation>随机播放</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <source>Your Pictures</source>
-        <translation type="unfinished">你的图片</translation>
+        <translation>你的图片</translation>
     </message>
     <message>
         <source>Add Pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片…</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished">添加文件夹…</translation>
+        <translation>添加文件夹…</translation>
     </message>
     <message>
         <source>Desktop Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面图片</translation>
     </message>
     <message>
         <source>Keep a Clipboard History</source>
-        <translation type="unfinished"></translation>
+        <translation>保留剪贴板历史</translation>
     </message>
     <message>
         <source>Keep Clips For</source>
-        <translation type="unfinished"></translation>
+        <translation>条目保留时长</translation>
     </message>
     <message>
         <source>Clicking a Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>点击条目时</translation>
     </message>
     <message>
         <source>Ignored Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略的应用</translation>
     </message>
     <message>
         <source>Add App…</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用…</translation>
     </message>
     <message>
         <source>Show Downloads in the Island</source>
-        <translation type="unfinished">在浮岛中显示下载</translation>
+        <translation>在浮岛中显示下载</translation>
     </message>
     <message>
         <source>Show Progress on the Island</source>
-        <translation type="unfinished">在浮岛上显示进度</translation>
+        <translation>在浮岛上显示进度</translation>
     </message>
     <message>
         <source>Say When a Download Finishes</source>
-        <translation type="unfinished">下载完成时提醒</translation>
+        <translation>下载完成时提醒</translation>
     </message>
     <message>
         <source>App Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>应用通知</translation>
     </message>
     <message>
         <source>Show Notifications on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示通知</translation>
     </message>
     <message>
         <source>Keep a List of Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>保留通知列表</translation>
     </message>
     <message>
         <source>Apps That Stay in the Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>留在角落的应用</translation>
     </message>
     <message>
         <source>Save to a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到文件夹</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Include the Window&apos;s Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>包含窗口阴影</translation>
     </message>
     <message>
         <source>Keep Recent Screenshots</source>
-        <translation type="unfinished">保留最近的截图</translation>
+        <translation>保留最近的截图</translation>
     </message>
     <message>
         <source>Screen Recordings</source>
-        <translation type="unfinished"></translation>
+        <translation>录屏文件</translation>
     </message>
     <message>
         <source>Record the Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>录制麦克风</translation>
     </message>
     <message>
         <source>Record System Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>录制系统音频</translation>
     </message>
     <message>
         <source>Show Clicks</source>
-        <translation type="unfinished">显示点击</translation>
+        <translation>显示点击</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Lowercase Hex</source>
-        <translation type="unfinished"></translation>
+        <translation>小写十六进制</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">摄像头</translation>
+        <translation>摄像头</translation>
     </message>
     <message>
         <source>Mirror Image</source>
-        <translation type="unfinished"></translation>
+        <translation>镜像画面</translation>
     </message>
     <message>
         <source>Framing Guides</source>
-        <translation type="unfinished"></translation>
+        <translation>构图参考线</translation>
     </message>
     <message>
         <source>Camera Access</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头访问</translation>
     </message>
     <message>
         <source>Put Back Under the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>放回浮岛下方</translation>
     </message>
     <message>
         <source>Stay Active</source>
-        <translation type="unfinished">保持在线状态</translation>
+        <translation>保持在线状态</translation>
     </message>
     <message>
         <source>Show Dictation on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示听写</translation>
     </message>
     <message>
         <source>Count Down to the Next Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>倒数到下一场会议</translation>
     </message>
     <message>
         <source>Ask About Meetings on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上询问会议</translation>
     </message>
     <message>
         <source>Show the AI Assistant on the Island</source>
-        <translation type="unfinished"></translation>
+        <translation>在浮岛上显示 AI 助手</translation>
     </message>
     <message>
         <source>Volume and Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>音量和亮度</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished">正在充电</translation>
+        <translation>正在充电</translation>
     </message>
     <message>
         <source>Fully Charged</source>
-        <translation type="unfinished">已充满</translation>
+        <translation>已充满</translation>
     </message>
     <message>
         <source>Low Battery</source>
-        <translation type="unfinished">电量不足</translation>
+        <translation>电量不足</translation>
     </message>
     <message>
         <source>Wireless Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>无线耳机</translation>
     </message>
     <message>
         <source>Caps Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>大写锁定</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器</translation>
     </message>
 </context>
 <context>
@@ -15250,7 +15250,7 @@
     </message>
     <message>
         <source>Unavailable on this keyboard layout</source>
-        <translation type="unfinished"></translation>
+        <translation>在此键盘布局上不可用</translation>
     </message>
 </context>
 <context>
@@ -15753,11 +15753,11 @@
     </message>
     <message>
         <source> (Hold acts as a single press here.)</source>
-        <translation type="unfinished"></translation>
+        <translation>（此处按住等同于按一下。）</translation>
     </message>
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
-        <translation type="unfinished"></translation>
+        <translation>助手面板获得焦点时，此快捷键生效。</translation>
     </message>
 </context>
 <context>
@@ -15821,31 +15821,31 @@
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
-        <translation type="unfinished">节省的时间</translation>
+        <translation>节省的时间</translation>
     </message>
     <message>
         <source>Words Dictated</source>
-        <translation type="unfinished">听写字词数</translation>
+        <translation>听写字词数</translation>
     </message>
     <message>
         <source>Sessions</source>
-        <translation type="unfinished">会话</translation>
+        <translation>会话</translation>
     </message>
     <message>
         <source>{count, plural, one {≈ # word each} other {≈ # words each}}</source>
-        <translation type="unfinished"></translation>
+        <translation>{count, plural, other {每次约 # 个字词}}</translation>
     </message>
     <message>
         <source>Dictation Time</source>
-        <translation type="unfinished">听写时间</translation>
+        <translation>听写时间</translation>
     </message>
     <message>
         <source>Time saved compares your dictation time with typing the same words at {count, plural, one {# word} other {# words}} per minute. Only counts are stored — never your text.</source>
-        <translation type="unfinished"></translation>
+        <translation>节省的时间是将你的听写时间与以每分钟 {count, plural, other {# 个字词}}的速度打出相同字词所需的时间相比较。只存储数量——绝不存储你的文字。</translation>
     </message>
     <message>
         <source>{words, plural, one {# word} other {# words}} · {sessions, plural, one {# session} other {# sessions}} · {saved} saved</source>
-        <translation type="unfinished"></translation>
+        <translation>{words, plural, other {# 个字词}} · {sessions, plural, other {# 个会话}} · 节省 {saved}</translation>
     </message>
 </context>
 <context>
@@ -15931,122 +15931,122 @@
     </message>
     <message>
         <source>Reclaim {}</source>
-        <translation type="unfinished"></translation>
+        <translation>释放 {}</translation>
     </message>
     <message>
         <source>This frees {} of disk space.</source>
-        <translation type="unfinished"></translation>
+        <translation>这将释放 {} 磁盘空间。</translation>
     </message>
 </context>
 <context>
     <name>SystemMonitorCards</name>
     <message>
         <source>Linux itself: the kernel, the display server and the other system processes, counted together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux 本身：内核、显示服务器和其他系统进程的合计。</translation>
     </message>
     <message>
         <source>CPU: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU：{}</translation>
     </message>
     <message>
         <source>Memory: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>内存：{}</translation>
     </message>
     <message>
         <source>Energy: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>能耗：{}</translation>
     </message>
     <message>
         <source>Processes: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>进程：{}</translation>
     </message>
     <message>
         <source>GPU {}</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU {}</translation>
     </message>
     <message>
         <source>This computer is running hot, and Linux is slowing it down to cool it.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台电脑温度过高，Linux 正在降低它的速度来为它降温。</translation>
     </message>
     <message>
         <source>Thermal state: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>散热状态：{}</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">正常</translation>
+        <translation>正常</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>严重</translation>
     </message>
     <message>
         <source>of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>/ {}</translation>
     </message>
     <message>
         <source>Memory pressure: {}. Pressure, not the amount used, says whether this computer has enough memory — Linux keeps the rest busy as cache on purpose.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存压力：{}。判断这台电脑的内存是否够用要看压力，而不是用量——Linux 会特意把其余内存用作缓存。</translation>
     </message>
     <message>
         <source>Cached files: {} — memory Linux gives back the moment an app needs it</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存文件：{}——一旦应用需要，Linux 会立即归还这部分内存</translation>
     </message>
     <message>
         <source>{} of {} used, pressure {}</source>
-        <translation type="unfinished">已用 {}/{}，压力 {}</translation>
+        <translation>已用 {}/{}，压力 {}</translation>
     </message>
     <message>
         <source>Received {} · Sent {}</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收 {} · 已发送 {}</translation>
     </message>
     <message>
         <source>{} free</source>
-        <translation type="unfinished"></translation>
+        <translation>可用 {}</translation>
     </message>
     <message>
         <source>Almost Full</source>
-        <translation type="unfinished"></translation>
+        <translation>快满了</translation>
     </message>
     <message>
         <source>{} available of {}</source>
-        <translation type="unfinished"></translation>
+        <translation>可用 {}，共 {}</translation>
     </message>
     <message>
         <source>Reading {} · Writing {}</source>
-        <translation type="unfinished"></translation>
+        <translation>读取 {} · 写入 {}</translation>
     </message>
     <message>
         <source>Fan {}: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇 {}：{}</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">关</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Fans off</source>
-        <translation type="unfinished"></translation>
+        <translation>风扇已关闭</translation>
     </message>
     <message>
         <source>Efficiency cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>能效核心：{}</translation>
     </message>
     <message>
         <source>Performance cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>性能核心：{}</translation>
     </message>
     <message>
         <source>Cores: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>核心：{}</translation>
     </message>
     <message>
         <source>Uptime: {}</source>
-        <translation type="unfinished"></translation>
+        <translation>运行时间：{}</translation>
     </message>
 </context>
 <context>
@@ -16060,11 +16060,11 @@
     <name>TextBound</name>
     <message>
         <source>This field takes only digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>此字段只接受数字。</translation>
     </message>
     <message>
         <source>This field holds at most {count, plural, one {# character} other {# characters}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>此字段最多可输入 {count, plural, other {# 个字符}}。</translation>
     </message>
 </context>
 <context>
@@ -16082,11 +16082,11 @@
     <name>TimerService</name>
     <message>
         <source>Time&apos;s Up</source>
-        <translation type="unfinished">时间到</translation>
+        <translation>时间到</translation>
     </message>
     <message>
         <source>Timer for {} ended at {}</source>
-        <translation type="unfinished"></translation>
+        <translation>{} 计时器已于 {} 结束</translation>
     </message>
 </context>
 <context>
@@ -16552,62 +16552,62 @@
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>中等</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>很高</translation>
     </message>
     <message>
         <source>Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>极高</translation>
     </message>
 </context>
 <context>
     <name>WeatherService</name>
     <message>
         <source>The weather service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>天气服务未及时响应。</translation>
     </message>
     <message>
         <source>The weather service&apos;s answer is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>天气服务的响应过大。</translation>
     </message>
     <message>
         <source>The weather service&apos;s address is not a secure web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>天气服务的地址不是安全的网址。</translation>
     </message>
     <message>
         <source>The weather request was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>天气请求已取消。</translation>
     </message>
     <message>
         <source>The weather service sent the request elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>天气服务将请求转到了别处。</translation>
     </message>
     <message>
         <source>The weather service could not be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接天气服务。</translation>
     </message>
     <message>
         <source>The place has no valid coordinates.</source>
-        <translation type="unfinished"></translation>
+        <translation>该地点没有有效的坐标。</translation>
     </message>
     <message>
         <source>The weather service refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>天气服务拒绝了请求。</translation>
     </message>
     <message>
         <source>The weather service answered with an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>天气服务返回了错误。</translation>
     </message>
 </context>
 <context>
@@ -16618,11 +16618,11 @@
     </message>
     <message>
         <source>You saved {saved} by speaking instead of typing — {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}}.</source>
-        <translation type="unfinished"></translation>
+        <translation>你通过说话代替打字节省了 {saved}——{sessions, plural, other {# 个会话}}中共 {words, plural, other {# 个字词}}。</translation>
     </message>
     <message>
         <source>You dictated {words, plural, one {# word} other {# words}} in {sessions, plural, one {# session} other {# sessions}} last week.</source>
-        <translation type="unfinished"></translation>
+        <translation>上周你在 {sessions, plural, other {# 个会话}}中听写了 {words, plural, other {# 个字词}}。</translation>
     </message>
 </context>
 </TS>
