@@ -3,7 +3,8 @@
 // press) changes what the view shows (a page, a menu, a message), opens or closes a window,
 // reaches the view model (which changes its state or takes the press outside the view through
 // its links), or reaches the desktop (a link opened, the clipboard written, a file chooser
-// asked). A control that does none of these does nothing, and fails with its view and its name.
+// asked). A control that does none of these does nothing, and fails with its view and its name;
+// a press that makes the view warn (a binding loop, a type error) fails with the warning.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@
 #include "platform/sim/input/pasteboard_sim.h"
 #include "platform/sim/system/user_notifications_sim.h"
 #include "platform/sim/windows/workspace_sim.h"
+#include "ui/qml_warnings/qml_warning_collector.h"
 #include "ui/testing/catalogue_watch.h"
 #include "ui/testing/stepped_animation_clock.h"
 #include "ui/testing/test_application.h"
@@ -504,6 +506,8 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
         auto loaded = loadView(engine, entry, sim.ports());
         ASSERT_TRUE(loaded) << loaded.error().message;
         LoadedView& view = **loaded;
+        // The loader heard the view's warnings as it made it; these are the presses'.
+        ui::QmlWarningCollector warnings(engine);
         // The controls describe themselves to assistive tools once accessibility is on.
         QAccessible::setActive(true);
         settle();
@@ -561,6 +565,9 @@ TEST_P(ViewControlsShardTest, EveryControlOfEveryViewAnswersAPress) {
         }
         for (const std::string& text : catalogue.takeMissing())
             ADD_FAILURE() << entry.name << " shows a text the catalogue lacks: " << text;
+        for (const QString& warning : warnings.warnings())
+            ADD_FAILURE() << entry.name
+                          << ": a press made the view warn: " << warning.toStdString();
     }
     IslandActionsObject::useRecordForTest(std::nullopt);
     std::cout << "Walked " << walked << " controls of " << views << " views; " << answered

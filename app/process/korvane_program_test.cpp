@@ -657,11 +657,15 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
                                                 "--widthtype", "request", "--heighttype", "pixel",
                                                 "--height", "24", "--transparent", "false"});
     ASSERT_GT(tray.pid(), 0) << "trayer did not start";
-    std::optional<testing::ScreenPoint> panel;
     ASSERT_TRUE(platform::testing::eventually([&] {
-        return (panel = testing::windowCentre(desktop.display(), "panel")).has_value();
+        return testing::windowCentre(desktop.display(), "panel").has_value();
     })) << "trayer shows no panel";
 
+    // Registered before the program starts, so that its accessibility bridge learns of both as
+    // it connects and the program is heard from its first event on. Neither is ended before the
+    // test ends: each leaving makes the program ask the registry again which events are wanted.
+    testing::FocusListener focus;
+    testing::StateListener shown("showing");
     start(environmentWithoutDisplay(
         {{"DISPLAY", QString::fromStdString(desktop.display())},
          {"DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(desktop.busAddress())},
@@ -670,75 +674,44 @@ TEST_F(KorvaneProgramTest, AScreenReaderHearsTheTrayMenuAndTheUserQuitsFromIt) {
     ASSERT_TRUE(waitForOutput("Korvane is running")) << errors.toStdString();
     EXPECT_FALSE(errors.contains("No system tray is running")) << errors.toStdString();
 
-    // A right click on the icon opens the menu; the first Down moves onto its first item. The
-    // icon is embedded a moment after the program runs, and the program learns of a listener
-    // only once its accessibility bridge is connected (a listener registered before that is
-    // never heard of), so the click is tried, each time with one more listener, until the first
-    // item is heard. None is ended before the test ends: each leaving makes the program ask the
-    // registry again which events are wanted, and focus events have been seen to go missing
-    // after one. The listener that heard the first item hears the rest.
-    std::vector<std::unique_ptr<testing::FocusListener>> listeners;
-    const auto openOnTheFirstItem = [&] {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            listeners.push_back(std::make_unique<testing::FocusListener>());
-            testing::tapKey(desktop.display(), "Escape");
-            const auto panel = testing::windowCentre(desktop.display(), "panel");
-            if (!panel)
-                return false;
-            testing::clickAt(desktop.display(), *panel, 3);
-            // A loaded machine opens the menu late, and a Down before it shows is lost: each
-            // attempt gives the menu longer.
-            QThread::msleep(static_cast<unsigned long>(std::min(300 + 150 * attempt, 1500)));
-            testing::tapKey(desktop.display(), "Down");
-            if (listeners.back()->waitFor("menu item", "Open Island", std::chrono::seconds(2)))
-                return true;
-        }
-        return false;
-    };
+    // The icon takes clicks once trayer has embedded it in its panel; a right click on it opens
+    // the menu, which has the keyboard once the screen reader hears it show.
+    std::optional<testing::ScreenPoint> icon;
+    ASSERT_TRUE(platform::testing::eventually([&] {
+        return (icon = testing::embeddedWindowCentre(desktop.display(), "panel", "korvane"))
+            .has_value();
+    })) << "trayer never embedded the icon\n"
+        << errors.toStdString();
+    testing::clickAt(desktop.display(), *icon, 3);
+    ASSERT_TRUE(shown.waitFor("popup menu", "", korvane::testing::kEventDeadline))
+        << "the menu was not heard opening\n"
+        << errors.toStdString();
 
-    // Down moves onto "Show AI Assistant", then, past each separator, onto "Settings…", "About
-    // Korvane", "Welcome to Korvane…" and (past the updates row, which only says where updates
-    // come from) "Quit Korvane". The
-    // program checks its leaks with the slow unwinder, which makes it slow to answer under load.
-    // Under load the first item heard can be a late word from a menu a later click has closed
-    // again: when Down is then not heard, the menu is opened anew.
-    bool onSettings = false;
-    for (int opening = 0; opening < 6 && !onSettings; ++opening) {
-        ASSERT_TRUE(openOnTheFirstItem()) << "no menu item was heard";
-        listeners.back()->clear();
-        testing::tapKey(desktop.display(), "Down");
-        if (!listeners.back()->waitFor("menu item", "Show AI Assistant", std::chrono::seconds(8)))
-            continue;
-        listeners.back()->clear();
-        testing::tapKey(desktop.display(), "Down");
-        onSettings =
-            listeners.back()->waitFor("menu item", "Settings\u2026", std::chrono::seconds(8));
-    }
-    ASSERT_TRUE(onSettings) << "Down in the menu was not heard";
-    testing::FocusListener& listener = *listeners.back();
+    // The items heard, each once however often its focus is told.
     const auto spoken = [&] {
         std::vector<std::string> items;
-        for (const auto& object : listener.heard())
+        for (const auto& object : focus.heard())
             if (object.role == "menu item" && (items.empty() || items.back() != object.name))
                 items.push_back(object.name);
         return items;
     };
-    for (const char* next : {"About Korvane", "Welcome to Korvane\u2026"}) {
+    // Down moves onto the first item, then onto each next one past the separators; the style
+    // decides whether the keyboard stops on the disabled updates row, which only says where
+    // updates come from. Each Down waits until the item it moves onto is heard.
+    while (spoken().empty() || spoken().back() != "Quit Korvane") {
+        const std::size_t before = spoken().size();
+        ASSERT_LT(before, 8u) << "Down never reached Quit Korvane: "
+                              << ::testing::PrintToString(spoken());
         testing::tapKey(desktop.display(), "Down");
-        ASSERT_TRUE(listener.waitFor("menu item", next, korvane::testing::kEventDeadline))
-            << ::testing::PrintToString(spoken());
+        ASSERT_TRUE(focus.waitUntil([&] { return spoken().size() > before; },
+                                    korvane::testing::kEventDeadline))
+            << "Down in the menu was not heard after " << ::testing::PrintToString(spoken());
     }
-    // The style decides whether the keyboard stops on the disabled updates row.
-    bool onQuit = false;
-    for (int down = 0; down < 2 && !onQuit; ++down) {
-        testing::tapKey(desktop.display(), "Down");
-        onQuit = listener.waitFor("menu item", "Quit Korvane", korvane::testing::kEventDeadline);
-    }
-    ASSERT_TRUE(onQuit) << ::testing::PrintToString(spoken());
     std::vector<std::string> heard = spoken();
     std::erase(heard, "Updates Come from the Package Manager");
-    EXPECT_EQ(heard, (std::vector<std::string>{"Settings\u2026", "About Korvane",
-                                               "Welcome to Korvane\u2026", "Quit Korvane"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Open Island", "Show AI Assistant", "Settings\u2026",
+                                               "About Korvane", "Welcome to Korvane\u2026",
+                                               "Quit Korvane"}));
 
     testing::tapKey(desktop.display(), "Return");
     ASSERT_TRUE(program->waitForFinished(kStartLimitMs)) << "Quit Korvane did not end the program";

@@ -1,6 +1,7 @@
 #include "app/testing/desktop_probe.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <atspi/atspi.h>
 
@@ -376,17 +377,76 @@ std::optional<ScreenPoint> windowCentre(const std::string& display, const std::s
     return centre;
 }
 
-struct FocusListener::Registration {
+std::optional<ScreenPoint> embeddedWindowCentre(const std::string& display,
+                                                const std::string& container,
+                                                const std::string& windowClass) {
+    Display* connection = openDisplay(display);
+    if (!connection)
+        return std::nullopt;
+    const auto childrenOf = [&](Window window) {
+        std::vector<Window> found;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(connection, window, &root, &parent, &children, &count)) {
+            found.assign(children, children + count);
+            if (children)
+                XFree(children);
+        }
+        return found;
+    };
+    const auto named = [&](Window window) {
+        char* windowName = nullptr;
+        const bool same =
+            XFetchName(connection, window, &windowName) && windowName && container == windowName;
+        if (windowName)
+            XFree(windowName);
+        return same;
+    };
+    const auto ofClass = [&](Window window) {
+        XClassHint hint{};
+        if (!XGetClassHint(connection, window, &hint))
+            return false;
+        const bool same = (hint.res_name && windowClass == hint.res_name) ||
+                          (hint.res_class && windowClass == hint.res_class);
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        return same;
+    };
+    std::optional<ScreenPoint> centre;
+    // Each window on the way down with whether it lies inside the container.
+    std::vector<std::pair<Window, bool>> pending{{DefaultRootWindow(connection), false}};
+    while (!centre && !pending.empty()) {
+        const auto [window, inside] = pending.back();
+        pending.pop_back();
+        XWindowAttributes attributes;
+        if (inside && ofClass(window) && XGetWindowAttributes(connection, window, &attributes) &&
+            attributes.map_state == IsViewable) {
+            Window child = 0;
+            int x = 0, y = 0;
+            XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x, &y,
+                                  &child);
+            centre = ScreenPoint{x + attributes.width / 2, y + attributes.height / 2};
+        }
+        const bool childrenInside = inside || named(window);
+        for (const Window child : childrenOf(window))
+            pending.emplace_back(child, childrenInside);
+    }
+    XCloseDisplay(connection);
+    return centre;
+}
+
+struct StateListener::Registration {
+    std::string event;
     AtspiEventListener* listener = nullptr;
 };
 
-namespace {
-constexpr const char* kFocusEvent = "object:state-changed:focused";
-}  // namespace
-
-FocusListener::FocusListener() : registration_(std::make_unique<Registration>()) {
+StateListener::StateListener(const std::string& state)
+    : registration_(std::make_unique<Registration>()) {
     connectToTheAccessibilityBus();
-    // The listener is handed a copy of each event, which it frees.
+    registration_->event = "object:state-changed:" + state;
+    // The listener is handed a copy of each event, which it frees. detail1 is 1 as the state
+    // turns on and 0 as it turns off.
     const auto onEvent = +[](AtspiEvent* event, void* data) {
         if (event->detail1 == 1 && event->source) {
             AccessibleObject read;
@@ -397,11 +457,11 @@ FocusListener::FocusListener() : registration_(std::make_unique<Registration>())
         g_boxed_free(ATSPI_TYPE_EVENT, event);
     };
     registration_->listener = atspi_event_listener_new(onEvent, &heard_, nullptr);
-    atspi_event_listener_register(registration_->listener, kFocusEvent, nullptr);
+    atspi_event_listener_register(registration_->listener, registration_->event.c_str(), nullptr);
 }
 
-FocusListener::~FocusListener() {
-    atspi_event_listener_deregister(registration_->listener, kFocusEvent, nullptr);
+StateListener::~StateListener() {
+    atspi_event_listener_deregister(registration_->listener, registration_->event.c_str(), nullptr);
     g_object_unref(registration_->listener);
 }
 
@@ -420,7 +480,7 @@ bool listenUntil(Heard heard, std::chrono::milliseconds listen) {
 
 }  // namespace
 
-bool FocusListener::waitFor(const std::string& role, const std::string& name,
+bool StateListener::waitFor(const std::string& role, const std::string& name,
                             std::chrono::milliseconds listen) {
     return listenUntil(
         [&] {
@@ -431,12 +491,17 @@ bool FocusListener::waitFor(const std::string& role, const std::string& name,
         listen);
 }
 
-bool FocusListener::waitForAny(std::chrono::milliseconds listen) {
+bool StateListener::waitForAny(std::chrono::milliseconds listen) {
     return waitForCount(1, listen);
 }
 
-bool FocusListener::waitForCount(std::size_t count, std::chrono::milliseconds listen) {
+bool StateListener::waitForCount(std::size_t count, std::chrono::milliseconds listen) {
     return listenUntil([&] { return heard_.size() >= count; }, listen);
+}
+
+bool StateListener::waitUntil(const std::function<bool()>& heard,
+                              std::chrono::milliseconds listen) {
+    return listenUntil(heard, listen);
 }
 
 }  // namespace korvane::app::testing

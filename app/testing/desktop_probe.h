@@ -49,6 +49,13 @@ void tapChord(const std::string& display, const std::vector<std::string>& keysym
 // server `display`; none while there is none.
 std::optional<ScreenPoint> windowCentre(const std::string& display, const std::string& name);
 
+// The centre of the first window of the application whose class (WM_CLASS) is `windowClass` that
+// shows inside the window named `container` (a tray's panel, once it has embedded the
+// application's icon) on the X server `display`; none while none shows there.
+std::optional<ScreenPoint> embeddedWindowCentre(const std::string& display,
+                                                const std::string& container,
+                                                const std::string& windowClass);
+
 // An object of an application's accessibility tree as a screen reader reads it.
 struct AccessibleObject {
     // The AT-SPI role's name: "push button", "check box", "text", "frame", ...
@@ -88,18 +95,20 @@ struct AccessibleWords {
 // depth first; empty while there is no such application.
 std::vector<AccessibleWords> accessibleWords(const std::string& application);
 
-// Hears, from its making to its end, the objects that take the keyboard focus, in order, as a
-// screen reader hears them through the accessibility bus's focus events (menus, which are no part
-// of an application's tree, included). An application sends focus events only while it knows of a
-// listener, and it learns of the ones registered after its accessibility bridge connected: until a
-// first event is heard, a test makes a new listener for each try; once one is heard, that
-// listener hears the rest, where a listener made just before a key could miss what the key does.
-class FocusListener {
+// Hears, from its making to its end, the objects whose state named `state` turns on, in order, as
+// a screen reader hears them through the accessibility bus's state events: "focused" for the
+// objects that take the keyboard focus, "showing" for what comes into view (a menu as it opens);
+// menus included, which are no part of an application's tree. An application sends these events
+// only while it knows of a listener: it asks the registry for the listeners as its accessibility
+// bridge connects, and hears of the ones registered later a moment after they register. A listener
+// made before the application starts therefore hears it from its first event; one made while it
+// runs may miss what a key pressed just after does.
+class StateListener {
 public:
-    FocusListener();
-    ~FocusListener();
-    FocusListener(const FocusListener&) = delete;
-    FocusListener& operator=(const FocusListener&) = delete;
+    explicit StateListener(const std::string& state);
+    ~StateListener();
+    StateListener(const StateListener&) = delete;
+    StateListener& operator=(const StateListener&) = delete;
 
     // Takes in the events that arrived, for `listen` or until an object with `role` (any role
     // when empty) and `name` has been heard since the last clear(); true when it has.
@@ -108,6 +117,8 @@ public:
     // The same for any object at all, and for `count` objects heard since the last clear().
     bool waitForAny(std::chrono::milliseconds listen);
     bool waitForCount(std::size_t count, std::chrono::milliseconds listen);
+    // The same until `heard` holds.
+    bool waitUntil(const std::function<bool()>& heard, std::chrono::milliseconds listen);
     const std::vector<AccessibleObject>& heard() const { return heard_; }
     void clear() { heard_.clear(); }
 
@@ -115,6 +126,12 @@ private:
     struct Registration;
     std::vector<AccessibleObject> heard_;
     std::unique_ptr<Registration> registration_;
+};
+
+// The objects that take the keyboard focus, as a screen reader hears them move.
+class FocusListener : public StateListener {
+public:
+    FocusListener() : StateListener("focused") {}
 };
 
 // Runs the action named `action` of the first object with `role` and `name` in the application's

@@ -44,6 +44,7 @@ AssistantPanelViewModel::AssistantPanelViewModel(
     AppSettings& settings = inputs_.settings;
     const auto relayout = [this](const auto&) { emit layoutChanged(); };
     watches_.push_back(settings.assistantCompactMode.subscribe([this](bool) {
+        emit compactChanged();
         emit layoutChanged();
         showLabelPicker();
     }));

@@ -35,7 +35,9 @@ class AssistantPanelViewModel : public QObject {
     QML_UNCREATABLE("Made by the assistant panel's window")
     Q_MOC_INCLUDE("assistant/views/labels/assistant_label_picker_model.h")
     Q_MOC_INCLUDE("assistant/views/sidebar/assistant_session_sidebar_model.h")
-    Q_PROPERTY(bool compact READ compact NOTIFY layoutChanged)
+    // Apart from the widths' signal: the frame loads its layout from it, and the layout it loads
+    // reports its width, which would tell the loading binding to load again while it loads.
+    Q_PROPERTY(bool compact READ compact NOTIFY compactChanged)
     Q_PROPERTY(bool sidebarVisible READ sidebarVisible NOTIFY layoutChanged)
     Q_PROPERTY(bool transcriptCollapsed READ transcriptCollapsed NOTIFY layoutChanged)
     Q_PROPERTY(double panelWidth READ panelWidth NOTIFY panelWidthChanged)
@@ -90,6 +92,7 @@ public:
     Q_INVOKABLE void closeLabelPicker();
 
 signals:
+    void compactChanged();
     void layoutChanged();
     void panelWidthChanged();
     void labelPickerChanged();

@@ -18,15 +18,14 @@
 namespace korvane {
 namespace {
 
-// A 600 x 400 picture in a view of 300 x 200 that pans by dragging and sends its clicks.
+// A 600 x 400 picture in a view that pans by dragging and sends its clicks, sized to 300 x 200
+// once it is made over its zoom, as the viewers lay it out.
 constexpr char kView[] = R"(
 import QtQuick
 import Korvane.Assistant
 
 ZoomableImageView {
     property int clicks: 0
-    width: 300
-    height: 200
     imageSize: Qt.size(600, 400)
     pansByDragging: true
     clickable: true
@@ -61,6 +60,7 @@ TEST(ZoomableImageViewTest, APressClicksWithinThreePointsAndDragsThePictureBeyon
         ImageZoomModel zoom(controller);
         korvane::testing::QmlScene scene;
         ASSERT_EQ(scene.load(kView, {300, 200}, {{"zoom", QVariant::fromValue(&zoom)}}), "");
+        scene.root->setSize({300, 200});
         scene.window.show();
         ASSERT_TRUE(
             QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));

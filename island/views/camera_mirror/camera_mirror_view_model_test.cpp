@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <QTest>
+#include <memory>
+#include <utility>
 
 #include "core/testing/event_deadline.h"
 #include "platform/sim/media/camera_capture_sim.h"
 #include "settings/testing/settings_fixture.h"
 #include "tools/camera_mirror/camera_mirror_service.h"
+#include "ui/testing/accessible_item.h"
 #include "ui/testing/qml_scene.h"
 #include "ui/testing/test_application.h"
 
@@ -175,11 +179,14 @@ TEST_F(CameraMirrorViewModelTest, TheBarShowsOnlyWhileThePointerIsOverTheMirror)
 
     // The pointer on the bar's Close button is still over the mirror: the bar stays, and the
     // button takes the click.
+    // Each next view model is handed to the view before the last one goes, which the view reads
+    // until then.
     int closes = 0;
-    view = std::make_unique<CameraMirrorViewModel>(
+    auto closing = std::make_unique<CameraMirrorViewModel>(
         service, settings, CameraMirrorActions{.close = [&] { ++closes; }});
-    view->setSize(300, 200);
-    scene.root->setProperty("viewModel", QVariant::fromValue(view.get()));
+    closing->setSize(300, 200);
+    scene.root->setProperty("viewModel", QVariant::fromValue(closing.get()));
+    view = std::move(closing);
     QTest::mouseMove(&scene.window, {150, 100});
     ASSERT_TRUE(QTest::qWaitFor([&] { return scene.root->property("controlsShown").toBool(); },
                                 korvane::testing::kEventDeadlineMs));
@@ -196,14 +203,20 @@ TEST_F(CameraMirrorViewModelTest, TheBarShowsOnlyWhileThePointerIsOverTheMirror)
 
     // A right click asks for the options; while they are open the bar stays without the pointer.
     int toggles = 0;
-    view = std::make_unique<CameraMirrorViewModel>(
+    auto toggling = std::make_unique<CameraMirrorViewModel>(
         service, settings, CameraMirrorActions{.toggleOptions = [&] { ++toggles; }});
-    scene.root->setProperty("viewModel", QVariant::fromValue(view.get()));
+    toggling->setSize(300, 200);
+    scene.root->setProperty("viewModel", QVariant::fromValue(toggling.get()));
+    view = std::move(toggling);
     QTest::mouseClick(&scene.window, Qt::RightButton, {}, {150, 100});
     EXPECT_EQ(toggles, 1);
     view->setOptionsOpen(true);
+    // Once the mirror has seen the pointer leave, which alone would hide the bar.
+    QQuickItem* mirror = testing::namedItem(scene.root.get(), "Move Camera Mirror");
+    ASSERT_NE(mirror, nullptr);
     QTest::mouseMove(&scene.window, {1, 1});
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mirror->property("containsMouse").toBool(); },
+                                korvane::testing::kEventDeadlineMs));
     EXPECT_TRUE(scene.root->property("controlsShown").toBool());
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/testing/event_deadline.h"
@@ -77,19 +78,29 @@ protected:
         camera.finishStart(std::nullopt);
         show(view, "CameraMirrorView.qml", width, height);
     }
+    // Made over its view model, then sized, as its panel makes and sizes it: a size given as the
+    // view is made comes before its view model, which the view tells of its size.
     void show(QObject& model, const char* file, int width, int height) {
         scene.root.reset();
-        ASSERT_EQ(
-            scene.loadFile(
-                (std::string("qrc:/qt/qml/Korvane/Island/") + file).c_str(), {width, height},
-                {{"viewModel", QVariant::fromValue(&model)}, {"width", width}, {"height", height}}),
-            "");
+        ASSERT_EQ(scene.loadFile((std::string("qrc:/qt/qml/Korvane/Island/") + file).c_str(),
+                                 {width, height}, {{"viewModel", QVariant::fromValue(&model)}}),
+                  "");
+        scene.root->setSize(QSizeF(width, height));
         scene.window.show();
         ASSERT_TRUE(
             QTest::qWaitForWindowExposed(&scene.window, korvane::testing::kEventDeadlineMs));
     }
 
-    // The views go before the view models each test makes.
+    // A view model for the test, kept until the views that read it have gone.
+    template <class Model, class... Arguments>
+    Model& made(Arguments&&... arguments) {
+        auto model = std::make_unique<Model>(std::forward<Arguments>(arguments)...);
+        Model& kept = *model;
+        models.push_back(std::move(model));
+        return kept;
+    }
+
+    // The views go before the view models the test made.
     void TearDown() override { scene.root.reset(); }
 
     korvane::testing::SettingsHarness harness;
@@ -98,11 +109,12 @@ protected:
     CameraMirrorService service{camera};
     CameraMirrorActions actions;
     std::vector<Point> moves;
+    std::vector<std::unique_ptr<QObject>> models;
     korvane::testing::QmlScene scene;
 };
 
 TEST_F(CameraMirrorViewsTest, TheStatusDrawsItsMessageAndButtonsAtTheirSizes) {
-    CameraMirrorViewModel view(service, settings, actions);
+    CameraMirrorViewModel& view = made<CameraMirrorViewModel>(service, settings, actions);
     showFailed(view, 300, 200);
     ASSERT_EQ(view.statusLayout(), "full");
     QQuickItem* root = scene.root.get();
@@ -131,7 +143,7 @@ TEST_F(CameraMirrorViewsTest, TheStatusDrawsItsMessageAndButtonsAtTheirSizes) {
 
     // A refused camera in a mirror so small that its button's title takes two lines and the text
     // button no longer fits: the round button of 28.
-    CameraMirrorViewModel refused(service, settings, actions);
+    CameraMirrorViewModel& refused = made<CameraMirrorViewModel>(service, settings, actions);
     camera.access = platform::CameraAuthorization::denied;
     service.apply();
     ASSERT_EQ(refused.statusButtonTitle(), "Open Camera Settings\u2026");
@@ -183,7 +195,7 @@ TEST_F(CameraMirrorViewsTest, TheStatusDrawsItsMessageAndButtonsAtTheirSizes) {
 }
 
 TEST_F(CameraMirrorViewsTest, TheBarAndTheOutlineFollowThePointerAndADragStartsAtTwoPoints) {
-    CameraMirrorViewModel view(service, settings, actions);
+    CameraMirrorViewModel& view = made<CameraMirrorViewModel>(service, settings, actions);
     service.wanted = true;
     service.refreshDevices();
     service.apply();
@@ -242,7 +254,7 @@ TEST_F(CameraMirrorViewsTest, TheBarAndTheOutlineFollowThePointerAndADragStartsA
 
 TEST_F(CameraMirrorViewsTest, TheOptionsHeaderOpensTheMirrorsSettingsAndTheTogglesFlip) {
     int settingsOpened = 0;
-    CameraMirrorOptionsViewModel options(
+    CameraMirrorOptionsViewModel& options = made<CameraMirrorOptionsViewModel>(
         service, settings, CameraMirrorOptionsActions{.openSettings = [&] { ++settingsOpened; }},
         false);
     service.refreshDevices();

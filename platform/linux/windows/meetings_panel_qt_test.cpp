@@ -208,12 +208,13 @@ TEST_F(MeetingsPanelQtTest, EscapeReachesTheHandlerInEitherPlacement) {
         // focus to it (on a busy machine, after the last panel's window went): the key goes where
         // the server's focus is, so the tap waits for it.
         const auto panelWindow = static_cast<Window>(panel->windowForTest().winId());
+        Window focus = 0;
         ASSERT_TRUE(testing::processEventsUntil([&] {
-            Window focus = 0;
             int revertTo = 0;
             XGetInputFocus(display, &focus, &revertTo);
             return focus == panelWindow;
-        })) << "the server's keyboard focus never reached the panel";
+        })) << "the server's keyboard focus never reached the panel: it is on window 0x"
+            << std::hex << focus;
         testing::X11TestInput input(testing::processDisplay().name(),
                                     testing::X11TestInput::Source::program);
         input.tap(XK_Escape);

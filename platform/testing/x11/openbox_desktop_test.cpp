@@ -1,5 +1,7 @@
 #include "platform/testing/x11/openbox_desktop_test.h"
 
+#include <QGuiApplication>
+
 #include "platform/testing/gui_application.h"
 #include "platform/testing/x11/x11_window_properties.h"
 
@@ -20,6 +22,17 @@ void OpenboxDesktopTest::SetUp() {
 }
 
 void OpenboxDesktopTest::TearDown() {
+    // The windows the test closed are gone from the server, and from openbox, before openbox
+    // ends: Qt sends a window's destruction only when it next flushes, and an openbox that ends
+    // while it holds a hidden window maps it again. The next test's openbox then took the window
+    // on and gave it the keyboard, and took the keyboard back from that test's own window once
+    // Qt's destruction came.
+    if (auto* x11 =
+            qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        XSync(x11->display(), False);
+    if (windowManager)
+        EXPECT_TRUE(windowManager->waitUntilEveryGoneWindowIsLetGo())
+            << "openbox still manages a window the test closed";
     if (display)
         XCloseDisplay(display);
 }

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,8 +73,36 @@ OpenboxWindowManager::OpenboxWindowManager(const std::string& displayName)
 }
 
 OpenboxWindowManager::~OpenboxWindowManager() {
-    if (display_)
-        XCloseDisplay(display_);
+    if (!display_)
+        return;
+    if (ready_)
+        waitUntilEveryGoneWindowIsLetGo();
+    XCloseDisplay(display_);
+}
+
+bool OpenboxWindowManager::waitUntilEveryGoneWindowIsLetGo() {
+    Display* display = display_;
+    if (!display)
+        return false;
+    // Shown, or minimized (WM_STATE's IconicState); a destroyed window reads as neither, and the
+    // requests that name it fail without ending the process.
+    const auto held = [&](Window window) {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, window, &attributes))
+            return false;
+        if (attributes.map_state == IsViewable)
+            return true;
+        const std::vector<unsigned long> state = property32(display, window, "WM_STATE");
+        return !state.empty() && state[0] == IconicState;
+    };
+    const auto previous = XSetErrorHandler(+[](Display*, XErrorEvent*) { return 0; });
+    const bool letGo = waitFor([&] {
+        const auto clients = property32(display, DefaultRootWindow(display), "_NET_CLIENT_LIST");
+        return std::all_of(clients.begin(), clients.end(),
+                           [&](unsigned long window) { return held(window); });
+    });
+    XSetErrorHandler(previous);
+    return letGo;
 }
 
 bool OpenboxWindowManager::reserveTop(int height) {

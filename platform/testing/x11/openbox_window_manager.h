@@ -27,6 +27,12 @@ public:
     // Reserves the top `height` pixels of the screen; true once the work area leaves them out.
     bool reserveTop(int height);
 
+    // Waits until openbox manages no window that has been hidden or destroyed (minimized ones
+    // stay held); false when it still holds one at the event deadline. An openbox that ends while
+    // it holds a hidden window maps it again for a next window manager, which would take it on
+    // and hand it the keyboard: the destructor waits for this before openbox ends.
+    bool waitUntilEveryGoneWindowIsLetGo();
+
 private:
     _XDisplay* display_;
     ChildProcess openbox_;
