@@ -436,14 +436,6 @@
         <translation>Noch kein Systemton – neuer Versuch. Ihr Mikrofon funktioniert weiterhin. Prüfen Sie die Toneinstellungen dieses Computers.</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>Das lokale Modell kann keine Bildschirmfotos sehen, daher wurde keines aufgenommen. Um nach dem Bildschirm zu fragen, wählen Sie im Modellmenü oben im Bereich ein Remote-Modell, das Bilder liest.</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>Das lokale Modell kann keine Bildschirmfotos sehen, daher wurde keines aufgenommen. Beschreiben Sie stattdessen in Ihrer Frage, was auf dem Bildschirm ist.</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>Notizen · {} · {} · jüngster Teil</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>Art der Sitzung wird ermittelt …</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>Das Modell auf dem Gerät kann keine Bildschirmfotos sehen. Wählen Sie in den Einstellungen ein entferntes Modell mit Bilderkennung für den Assistenten.</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>Dateien, die in den Ordnern unten ankommen – und solche, die noch heruntergeladen werden, mit der verbleibenden Zeit –, werden auf der Downloads-Seite oben am Bildschirm aufgelistet, zum Öffnen oder Ziehen in jede App.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1 entfernen</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>Ordner hinzufügen …</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>{} prüfen</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>Nicht erteilt</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>Erteilen</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>{} erteilen</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>Systemstandard</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane öffnet sich erneut in {}.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>{} erlauben</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>Kopiert</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Kopiert – Korvane braucht Barrierefreiheit zum Einfügen</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>Kein Text in diesem Bild gefunden</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>Der Text konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Kopiert – dieser Desktop lässt Korvane das Einfügen nicht tippen</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>Das Aufnehmen von Farben braucht keine Berechtigung: Korvane zeigt seine Lupe über dem Bildschirm und behält nur die Farbe, auf die Sie klicken. Tastenkürzel finden Sie unter Einstellungen ▸ Tastenkürzel.</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>Kopieren als</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>Verlauf leeren</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>Zum Aufnehmen ist keine Berechtigung nötig: Der Zeiger wird zum Fadenkreuz, und Korvane sieht nur die Farbe, die Sie anklicken. Tastenkürzel finden Sie unter Einstellungen ▸ Tastenkürzel.</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>Die Lautstärke- und Helligkeitstasten zeigen ihren Pegel in der Insel statt in der Einblendung der Arbeitsumgebung. Alt+Umschalt mit einer Taste ändert um einen Viertelschritt.</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Bildschirm sperren</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>Am Freitag die Miete zahlen</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>Nicht verbunden</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>Sehen, was fällig ist, und abhaken</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>Nichts fällig</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Kopiert – Korvane braucht Barrierefreiheit zum Einfügen</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>Nichts geöffnet: Keine Dateiverwaltung installiert</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>Fokus konnte nicht geändert werden</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Kopiert – dieser Desktop lässt Korvane das Einfügen nicht tippen</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Wählen …</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>Ordner</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>Wählen …</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>Dieser Computer konnte nicht wach gehalten werden</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>Korvane braucht Barrierefreiheit, um Sie als aktiv zu zeigen</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>Zeigt Sie als aktiv</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>Timer auf {} gestellt – endet um {}</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane kann Sie nicht als aktiv zeigen: Dieser Desktop lässt es den Zeiger nicht bewegen</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>Drücken, um eine Farbe von einer beliebigen Stelle des Bildschirms zu wählen.</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>Zeigt die Lupe, wo immer Sie sind – klicken Sie auf ein Pixel, um seine Farbe zu kopieren, oder drücken Sie Esc. So wählen Sie eine Farbe aus einem geöffneten Menü: Ein Klick auf die Insel würde es schließen.</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>Drücken, um eine Farbe zu wählen.</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>Dieses Tastenkürzel funktioniert, solange der Assistenzbereich den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>Macht den Zeiger überall zum Fadenkreuz – klicken Sie auf ein Pixel, um seine Farbe zu kopieren, oder drücken Sie Esc. So nehmen Sie eine Farbe aus einem geöffneten Menü auf: Ein Klick auf die Insel würde es schließen.</translation>
     </message>
 </context>
 <context>

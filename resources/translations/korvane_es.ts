@@ -436,14 +436,6 @@
         <translation>Aún no llega audio del sistema; reintentando. Su micrófono sigue funcionando. Revise los ajustes de sonido de este equipo.</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>El modelo local no puede ver capturas de pantalla, así que no se ha tomado ninguna. Para preguntar por la pantalla, elija un modelo remoto que lea imágenes en el menú de modelos de la parte superior del panel.</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>El modelo local no puede ver capturas de pantalla, así que no se ha tomado ninguna. Describa en su pregunta lo que hay en la pantalla.</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>Notas · {} · {} · parte más reciente</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>Averiguando qué tipo de sesión es…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>El modelo del dispositivo no puede ver capturas de pantalla. Elige en Ajustes un modelo remoto con visión para el asistente.</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>Los archivos que llegan a las carpetas de abajo (y los que aún se están descargando, con el tiempo que falta) aparecen en la página Descargas, en la parte superior de la pantalla, para abrirlos o arrastrarlos a cualquier aplicación.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Quitar %1</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>Añadir carpeta…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>Comprobar {}</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>Sin conceder</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>Conceder</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>Conceder {}</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane se volverá a abrir en {}.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>No permitido</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>Permitir {}</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>Copiado</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Copiado; Korvane necesita Accesibilidad para pegar</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>No se encontró texto en esta imagen</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>No se pudo copiar el texto</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Copiado: este escritorio no deja que Korvane escriba lo pegado</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>Elegir colores no necesita permiso: Korvane muestra su lupa sobre la pantalla y solo guarda el color en el que hace clic. Los atajos de teclado están en Ajustes ▸ Atajo.</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>Copiar como</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>Borrar historial</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>Elegir un color no necesita permiso: el puntero se convierte en una cruz y Korvane solo ve el color en el que haces clic. Los atajos de teclado están en Ajustes ▸ Atajo.</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>Las teclas de volumen y brillo muestran su nivel en la Isla en lugar del aviso del escritorio. Alt+Mayús con una tecla cambia un cuarto de paso.</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Bloquear pantalla</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>Pagar el alquiler el viernes</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambiar…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>Sin conectar</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>Vea lo que vence y márquelo como hecho</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>Nada pendiente</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Sin conectar</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Copiado; Korvane necesita Accesibilidad para pegar</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>No se abrió nada: no hay ningún gestor de archivos instalado</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>No se pudo cambiar la concentración</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Copiado: este escritorio no deja que Korvane escriba lo pegado</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Elegir…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>Carpeta</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>Elegir…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Formato</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Quitar</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Quitar %1</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>No se pudo mantener activo este equipo</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>Korvane necesita Accesibilidad para mostrarle como activo</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>Mostrándole como activo</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>Temporizador de {}: termina a las {}</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane no puede mostrarte como activo: este escritorio no le deja mover el puntero</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>Pulse para elegir un color de cualquier punto de la pantalla.</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>Muestra la lupa esté donde esté: haga clic en un píxel para copiar su color, o pulse Esc. Es la forma de elegir un color de un menú abierto: hacer clic en la Isla lo cerraría.</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>Pulse para elegir un color.</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>Este atajo funciona mientras el panel del asistente tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>Convierte el puntero en una cruz estés donde estés: haz clic en un píxel para copiar su color o pulsa Esc. Es la forma de tomar un color de un menú abierto: hacer clic en la Isla lo cerraría.</translation>
     </message>
 </context>
 <context>

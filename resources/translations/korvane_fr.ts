@@ -436,14 +436,6 @@
         <translation>Pas encore de son du système — nouvel essai. Votre micro fonctionne toujours. Vérifiez les paramètres son de cet ordinateur.</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>Le modèle local ne voit pas les captures d’écran&#xa0;; aucune n’a donc été prise. Pour poser une question sur l’écran, choisissez un modèle distant qui lit les images dans le menu des modèles en haut du panneau.</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>Le modèle local ne voit pas les captures d’écran&#xa0;; aucune n’a donc été prise. Décrivez plutôt dans votre question ce qui est à l’écran.</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>Notes · {} · {} · partie la plus récente</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>Recherche du type de session…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>Le modèle sur l’appareil ne voit pas les captures d’écran. Choisissez dans Paramètres un modèle distant doté de la vision pour l’assistant.</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>Les fichiers qui arrivent dans les dossiers ci-dessous — et ceux encore en téléchargement, avec le temps restant — sont listés sur la page Téléchargements, en haut de l’écran, pour les ouvrir ou les glisser dans n’importe quelle application.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Retirer %1</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>Ajouter un dossier…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>Vérifier {}</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>Non accordé</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>Accorder</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>Accorder {}</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>Par défaut du système</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane va se rouvrir dans {}.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Non autorisé</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>Autoriser {}</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>Copié</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Copié — Korvane a besoin de l’accessibilité pour coller</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>Aucun texte trouvé dans cette image</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>Impossible de copier le texte</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Copié — ce bureau ne laisse pas Korvane taper le collage</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>La capture de couleur ne demande aucune autorisation&#xa0;: Korvane affiche sa loupe sur l’écran et ne garde que la couleur sur laquelle vous cliquez. Les raccourcis clavier sont dans Paramètres ▸ Raccourci.</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>Copier en tant que</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>Effacer l’historique</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>Prélever une couleur ne demande aucune autorisation&#xa0;: le pointeur devient un réticule, et Korvane ne voit que la couleur sur laquelle vous cliquez. Les raccourcis clavier sont dans Paramètres ▸ Raccourci.</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>Les touches de volume et de luminosité affichent leur niveau dans l’Île au lieu de l’affichage du bureau. Alt+Maj avec une touche change d’un quart de cran.</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Verrouiller l’écran</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>Payer le loyer vendredi</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Modifier…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>Non connecté</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>Voir ce qui arrive à échéance et le cocher</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>Rien à faire</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Copié — Korvane a besoin de l’accessibilité pour coller</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>Rien d’ouvert&#xa0;: aucun gestionnaire de fichiers n’est installé</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>Impossible de changer la concentration</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Copié — ce bureau ne laisse pas Korvane taper le collage</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Choisir…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>Dossier</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>Choisir…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Retirer</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>Impossible de maintenir cet ordinateur éveillé</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>Korvane a besoin de l’accessibilité pour vous montrer comme actif</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>Vous apparaissez comme actif</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>Minuteur réglé sur {} — se termine à {}</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane ne peut pas vous montrer actif&#xa0;: ce bureau ne le laisse pas déplacer le pointeur</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>Appuyer pour prélever une couleur n’importe où sur l’écran.</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>Affiche la loupe où que vous soyez — cliquez sur un pixel pour copier sa couleur, ou appuyez sur Échap. C’est ainsi qu’on prélève une couleur dans un menu ouvert&#xa0;: cliquer sur l’Île le fermerait.</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>Appuyer pour prélever une couleur.</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>Ce raccourci fonctionne quand le panneau de l’assistant a le focus.</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>Change le pointeur en réticule où que vous soyez — cliquez sur un pixel pour copier sa couleur, ou appuyez sur Échap. C’est ainsi qu’on prélève une couleur dans un menu ouvert&#xa0;: cliquer sur l’Île le fermerait.</translation>
     </message>
 </context>
 <context>

@@ -436,14 +436,6 @@
         <translation>Ancora nessun audio di sistema: nuovo tentativo. Il microfono funziona comunque. Controlla le impostazioni audio di questo computer.</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>Il modello locale non può vedere gli screenshot, quindi non ne è stato acquisito nessuno. Per chiedere dello schermo, scegli un modello remoto che legge le immagini nel menu dei modelli in cima al pannello.</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>Il modello locale non può vedere gli screenshot, quindi non ne è stato acquisito nessuno. Descrivi invece nella domanda cosa c’è sullo schermo.</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>Note · {} · {} · parte più recente</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>Individuazione del tipo di sessione…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>Il modello sul dispositivo non vede gli screenshot. Scegli in Impostazioni un modello remoto con visione per l’assistente.</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>I file che arrivano nelle cartelle qui sotto (e quelli ancora in download, con il tempo rimanente) sono elencati nella pagina Download, in cima allo schermo, da aprire o trascinare in qualsiasi app.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Rimuovi %1</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>Aggiungi cartella…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>Controlla {}</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>Non concesso</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>Concedi</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>Concedi {}</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>Predefinito di sistema</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane si riaprirà tra {}.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Non consentito</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>Consenti {}</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>Copiato</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Copiato: Korvane ha bisogno di Accessibilità per incollare</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>Nessun testo trovato in questa immagine</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>Impossibile copiare il testo</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Copiato: questo desktop non lascia che Korvane digiti l’incolla</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>Scegliere un colore non richiede permessi: Korvane mostra la sua lente sullo schermo e conserva solo il colore su cui fai clic. Le scorciatoie da tastiera sono in Impostazioni ▸ Scorciatoia.</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>Copia come</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>Cancella cronologia</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>Prelevare un colore non richiede permessi: il puntatore diventa un mirino e Korvane vede solo il colore su cui fai clic. Le scorciatoie da tastiera sono in Impostazioni ▸ Scorciatoia.</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>I tasti del volume e della luminosità mostrano il loro livello nell’Isola invece che nel riquadro del desktop. Alt+Maiusc con un tasto cambia di un quarto di passo.</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Blocca schermo</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>Paga l’affitto venerdì</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambia…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>Non collegato</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>Vedi cosa scade e spuntalo</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>Niente in scadenza</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Copiato: Korvane ha bisogno di Accessibilità per incollare</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>Non è stato aperto nulla: nessun gestore file installato</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>Impossibile cambiare la concentrazione</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Copiato: questo desktop non lascia che Korvane digiti l’incolla</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Scegli…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>Cartella</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>Scegli…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Formato</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Rimuovi %1</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>Impossibile mantenere attivo questo computer</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>Korvane ha bisogno di Accessibilità per mostrarti come attivo</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>Ti mostra come attivo</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>Timer impostato su {}: finisce alle {}</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane non può mostrarti come attivo: questo desktop non gli lascia muovere il puntatore</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>Premi per scegliere un colore da qualsiasi punto dello schermo.</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>Mostra la lente ovunque tu sia: fai clic su un pixel per copiarne il colore, oppure premi Esc. È il modo per scegliere un colore da un menu aperto: fare clic sull’Isola lo chiuderebbe.</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>Premi per scegliere un colore.</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>Questa scorciatoia funziona quando il pannello dell’assistente ha il focus.</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>Trasforma il puntatore in un mirino ovunque tu sia: fai clic su un pixel per copiarne il colore, oppure premi Esc. È il modo per prelevare un colore da un menu aperto: un clic sull’Isola lo chiuderebbe.</translation>
     </message>
 </context>
 <context>

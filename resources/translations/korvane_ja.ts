@@ -436,14 +436,6 @@
         <translation>システム音声がまだ届いていません。再試行しています。マイクは引き続き使えます。このコンピューターのサウンド設定を確認してください。</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>オンデバイスモデルはスクリーンショットを認識できないため、撮影しませんでした。画面について質問するには、パネル上部のモデルメニューで画像を読み取れるリモートモデルを選んでください。</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>オンデバイスモデルはスクリーンショットを認識できないため、撮影しませんでした。代わりに、画面に表示されている内容を質問の中で説明してください。</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>メモ · {} · {} · 直近の部分</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>セッションの種類を判断しています…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>デバイス上のモデルはスクリーンショットを見られません。設定で、アシスタントに画像を扱えるリモートモデルを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>下のフォルダに届いたファイル（ダウンロード中のものは残り時間付き）が、画面上部の「ダウンロード」ページに一覧表示され、開いたり、任意のアプリにドラッグしたりできます。</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1 を削除</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>フォルダを追加…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>{} を確認</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>未許可</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>許可</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>{} を許可</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>システムのデフォルト</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane は {} 後に開き直します。</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>未許可</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>許可</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>{}を許可</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>コピーしました</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>コピーしました。貼り付けるには Korvane にアクセシビリティの許可が必要です</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>この画像にテキストは見つかりませんでした</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>テキストをコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>コピーしました — このデスクトップでは Korvane が貼り付けを入力できません</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>色の取得に許可は要りません。Korvane は画面の上に拡大鏡を表示し、クリックした色だけを保持します。キーボードショートカットは設定 ▸ ショートカットにあります。</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>コピー形式</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>履歴を消去</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>色の取得に許可は要りません。ポインターが十字になり、Korvane が見るのはクリックした色だけです。キーボードショートカットは設定 ▸ ショートカットにあります。</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>音量キーと明るさキーのレベルを、デスクトップ環境のポップアップの代わりにアイランドに表示します。Alt+Shift を押しながらキーを押すと、4 分の 1 段階ずつ変わります。</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>画面をロック</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>金曜に家賃を払う</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>未接続</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>期限の来たものを確認してチェック</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>期限の来たものはありません</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>コピーしました。貼り付けるには Korvane にアクセシビリティの許可が必要です</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>何も開きませんでした：ファイルマネージャーがインストールされていません</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>集中モードを変更できませんでした</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>コピーしました — このデスクトップでは Korvane が貼り付けを入力できません</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>フォルダ</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>選択…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>フォルダ</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>選択…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>フォーマット</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1 を削除</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>このコンピューターのスリープを防止できませんでした</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>アクティブと表示するには、Korvane にアクセシビリティの許可が必要です</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>アクティブと表示中</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>{} のタイマーを設定しました（{} に終了）</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane はあなたを在席中として表示できません: このデスクトップではポインターを動かせません</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>押すと、画面上の任意の場所から色を取得します。</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>どこにいても拡大鏡を表示します。ピクセルをクリックするとその色をコピーし、Esc キーで終了します。開いているメニューから色を取得するにはこの方法を使います（アイランドをクリックするとメニューが閉じるためです）。</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>押すと色を取得します。</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>このショートカットは、アシスタントパネルにフォーカスがあるときに使えます。</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>どこにいてもポインターを十字に変えます。ピクセルをクリックするとその色をコピーし、Esc で取り消します。開いているメニューから色を取るにはこの方法を使います: アイランドをクリックするとメニューが閉じてしまいます。</translation>
     </message>
 </context>
 <context>

@@ -436,14 +436,6 @@
         <translation>아직 시스템 오디오가 없습니다. 다시 시도하는 중입니다. 마이크는 계속 작동합니다. 이 컴퓨터의 사운드 설정을 확인하세요.</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>온디바이스 모델은 스크린샷을 볼 수 없어 찍지 않았습니다. 화면에 대해 물어보려면 패널 위쪽의 모델 메뉴에서 이미지를 읽는 원격 모델을 선택하세요.</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>온디바이스 모델은 스크린샷을 볼 수 없어 찍지 않았습니다. 대신 화면에 무엇이 있는지 질문에 설명해 주세요.</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>노트 · {} · {} · 최근 부분</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>어떤 세션인지 파악하는 중…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>기기 내 모델은 스크린샷을 볼 수 없습니다. 설정에서 어시스턴트용으로 이미지를 볼 수 있는 원격 모델을 선택하세요.</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>아래 폴더에 들어오는 파일과 아직 다운로드 중인 파일(남은 시간 포함)이 화면 위쪽의 다운로드 페이지에 표시되어 열거나 어떤 앱으로든 끌어다 놓을 수 있습니다.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>제거</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1 제거</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>폴더 추가…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>{} 확인</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>허용 안 됨</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>허용</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>{} 허용</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>시스템 기본값</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane이 {}(으)로 다시 열립니다.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>허용 안 됨</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>허용</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>{} 허용</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>복사됨</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>복사됨 — 붙여넣으려면 Korvane에 손쉬운 사용 권한이 필요합니다</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>이 그림에서 텍스트를 찾지 못했습니다</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>텍스트를 복사하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>복사됨 — 이 데스크톱에서는 Korvane가 붙여넣기를 입력할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>색상 선택에는 권한이 필요 없습니다. Korvane은 화면 위에 돋보기를 띄우고 클릭한 색상만 보관합니다. 키보드 단축키는 설정 ▸ 단축키에 있습니다.</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>복사 형식</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>기록 지우기</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>색상 선택에는 권한이 필요 없습니다. 포인터가 십자선으로 바뀌고, Korvane는 클릭한 색상만 봅니다. 키보드 단축키는 설정 ▸ 단축키에 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>음량 및 밝기 키를 누르면 데스크톱 팝업 대신 아일랜드에 수준이 표시됩니다. Alt+Shift와 함께 누르면 4분의 1단계씩 바뀝니다.</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>화면 잠금</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>금요일에 월세 내기</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>변경…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>연결 안 됨</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>할 일을 확인하고 완료 표시</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>할 일 없음</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>연결 안 됨</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>복사됨 — 붙여넣으려면 Korvane에 손쉬운 사용 권한이 필요합니다</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>연 항목 없음: 설치된 파일 관리자가 없습니다</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>집중 모드를 바꾸지 못했습니다</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>복사됨 — 이 데스크톱에서는 Korvane가 붙여넣기를 입력할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>폴더</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>선택…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>폴더</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>선택…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>형식</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>제거</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>%1 제거</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>이 컴퓨터가 잠자지 않도록 하지 못했습니다</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>활성 상태로 표시하려면 Korvane에 손쉬운 사용 권한이 필요합니다</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>활성 상태로 표시하는 중</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>{} 타이머 설정됨 — {}에 종료</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane가 사용자를 활동 중으로 표시할 수 없습니다: 이 데스크톱에서는 포인터를 움직일 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>누르면 화면 어디에서든 색상을 선택합니다.</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>지금 있는 곳에 돋보기를 띄웁니다. 픽셀을 클릭하면 색상이 복사되고, Esc를 누르면 닫힙니다. 열려 있는 메뉴에서 색상을 고를 때 이 방법을 쓰세요. 아일랜드를 클릭하면 메뉴가 닫히기 때문입니다.</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>누르면 색상을 선택합니다.</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>어시스턴트 패널에 포커스가 있을 때 작동하는 단축키입니다.</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>어디에 있든 포인터를 십자선으로 바꿉니다. 픽셀을 클릭하면 그 색상을 복사하고, Esc를 누르면 취소됩니다. 열려 있는 메뉴에서 색상을 고르는 방법입니다. 아일랜드를 클릭하면 메뉴가 닫힙니다.</translation>
     </message>
 </context>
 <context>

@@ -436,14 +436,6 @@
         <translation>Brak dźwięku systemowego — ponawianie. Mikrofon nadal działa. Sprawdź ustawienia dźwięku tego komputera.</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>Model lokalny nie widzi zrzutów ekranu, więc żaden nie został wykonany. Aby zapytać o ekran, wybierz w menu modeli u góry panelu model zdalny, który odczytuje obrazy.</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>Model lokalny nie widzi zrzutów ekranu, więc żaden nie został wykonany. Zamiast tego opisz w pytaniu, co jest na ekranie.</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>Notatki · {} · {} · ostatnia część</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>Ustalanie rodzaju sesji…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>Model na urządzeniu nie widzi zrzutów ekranu. Wybierz w Ustawieniach zdalny model obsługujący obrazy dla asystenta.</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>Pliki trafiające do poniższych katalogów — i te jeszcze pobierane, z pozostałym czasem — są wyświetlane na stronie Pobrane u góry ekranu, aby można je było otworzyć lub przeciągnąć do dowolnej aplikacji.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Usuń %1</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>Dodaj katalog…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>Sprawdź: {}</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>Nie przyznano</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>Przyznaj</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>Przyznaj: {}</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>Domyślne systemowe</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane uruchomi się ponownie w języku: {}.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Niedozwolone</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Zezwól</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>Zezwól: {}</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>Skopiowano</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Skopiowano — do wklejania Korvane potrzebuje uprawnienia Dostępność</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>Nie znaleziono tekstu na tym obrazie</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>Nie udało się skopiować tekstu</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Skopiowano — ten pulpit nie pozwala Korvane wpisać wklejenia</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>Pobieranie kolorów nie wymaga uprawnień: Korvane pokazuje lupę nad ekranem i zachowuje tylko kliknięty kolor. Skróty klawiszowe są w sekcji Ustawienia ▸ Skrót.</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>Kopiuj jako</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>Wyczyść historię</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>Pobieranie koloru nie wymaga uprawnień: wskaźnik zmienia się w celownik, a Korvane widzi tylko kliknięty kolor. Skróty klawiszowe są w sekcji Ustawienia ▸ Skrót.</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>Klawisze głośności i jasności pokazują poziom na Wyspie zamiast w okienku pulpitu. Alt+Shift z klawiszem zmienia o ćwierć kroku.</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Zablokuj ekran</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>Zapłać czynsz w piątek</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Zmień…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>Nie połączono</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>Zobacz, co jest do zrobienia, i odhaczaj</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>Nic do zrobienia</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nie połączono</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Skopiowano — do wklejania Korvane potrzebuje uprawnienia Dostępność</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>Nic nie otwarto: nie zainstalowano menedżera plików</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>Nie udało się zmienić trybu skupienia</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Skopiowano — ten pulpit nie pozwala Korvane wpisać wklejenia</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>Katalog</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Wybierz…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>Katalog</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>Wybierz…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Format</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Usuń %1</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>Nie udało się utrzymać komputera w stanie czuwania</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>Korvane potrzebuje uprawnienia Dostępność, aby pokazywać twój status jako aktywny</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>Pokazywany jest status aktywny</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>Minutnik ustawiony na {} — koniec o {}</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane nie może pokazać Cię jako aktywnego: ten pulpit nie pozwala mu poruszać wskaźnikiem</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>Naciśnij, aby pobrać kolor z dowolnego miejsca na ekranie.</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>Wyświetla lupę tam, gdzie jesteś — kliknij piksel, aby skopiować jego kolor, albo naciśnij Esc. To sposób na pobranie koloru z otwartego menu: kliknięcie Wyspy by je zamknęło.</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>Naciśnij, aby pobrać kolor.</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>Ten skrót działa, gdy panel asystenta jest aktywny.</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>Zmienia wskaźnik w celownik, gdziekolwiek jesteś — kliknij piksel, aby skopiować jego kolor, lub naciśnij Esc. Tak pobierzesz kolor z otwartego menu: kliknięcie Wyspy by je zamknęło.</translation>
     </message>
 </context>
 <context>

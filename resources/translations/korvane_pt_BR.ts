@@ -436,14 +436,6 @@
         <translation>Ainda sem áudio do sistema — tentando de novo. Seu microfone continua funcionando. Verifique as configurações de som deste computador.</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>O modelo local não enxerga capturas de tela, então nenhuma foi feita. Para perguntar sobre a tela, escolha no menu de modelos, no alto do painel, um modelo remoto que leia imagens.</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>O modelo local não enxerga capturas de tela, então nenhuma foi feita. Descreva na sua pergunta o que está na tela.</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>Notas · {} · {} · parte mais recente</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>Identificando o tipo de sessão…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>O modelo no dispositivo não consegue ver capturas de tela. Escolha em Configurações um modelo remoto com visão para o assistente.</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>Os arquivos que chegam nas pastas abaixo — e os que ainda estão baixando, com o tempo que falta — aparecem na página Downloads, no alto da tela, para abrir ou arrastar para qualquer app.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Remover %1</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>Adicionar pasta…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>Verificar {}</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>Não concedido</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>Conceder</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>Conceder {}</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>Padrão do sistema</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>O Korvane vai reabrir em {}.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Não permitido</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>Permitir {}</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>Copiado</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Copiado — o Korvane precisa de Acessibilidade para colar</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>Nenhum texto encontrado nesta imagem</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>Não foi possível copiar o texto</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Copiado — este desktop não deixa o Korvane digitar o que foi colado</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>Escolher cores não precisa de permissão: o Korvane mostra a lupa sobre a tela e guarda só a cor em que você clica. Os atalhos de teclado ficam em Configurações ▸ Atalho.</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>Copiar como</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>Escolher uma cor não precisa de permissão: o ponteiro vira uma mira, e o Korvane vê só a cor em que você clica. Os atalhos de teclado ficam em Configurações ▸ Atalho.</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>As teclas de volume e brilho mostram o nível na Ilha em vez do pop-up da área de trabalho. Alt+Shift com uma tecla muda um quarto de passo.</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Bloquear tela</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>Pagar o aluguel na sexta</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Alterar…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>Não conectado</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>Veja o que vence e marque como feito</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>Nada pendente</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Não conectado</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Copiado — o Korvane precisa de Acessibilidade para colar</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>Nada foi aberto: nenhum gerenciador de arquivos instalado</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>Não foi possível mudar o Foco</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Copiado — este desktop não deixa o Korvane digitar o que foi colado</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>Pasta</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Escolher…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>Pasta</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>Escolher…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Formato</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Remover %1</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>Não foi possível manter este computador acordado</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>O Korvane precisa de Acessibilidade para mostrar você como ativo</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>Mostrando você como ativo</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>Temporizador de {} — termina às {}</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>O Korvane não pode mostrar você como ativo: este desktop não o deixa mover o ponteiro</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>Pressione para escolher uma cor em qualquer lugar da tela.</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>Abre a lupa onde você estiver — clique num pixel para copiar a cor dele ou pressione Esc. É o jeito de escolher uma cor de um menu aberto: clicar na Ilha o fecharia.</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>Pressione para escolher uma cor.</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>Este atalho funciona enquanto o painel do assistente está em foco.</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>Transforma o ponteiro em uma mira onde você estiver — clique em um pixel para copiar a cor dele, ou pressione Esc. É assim que se pega uma cor de um menu aberto: clicar na Ilha o fecharia.</translation>
     </message>
 </context>
 <context>

@@ -436,14 +436,6 @@
         <translation>Системного звуку поки немає — повторна спроба. Ваш мікрофон працює. Перевірте налаштування звуку цього комп’ютера.</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>Локальна модель не бачить знімків екрана, тому знімок не зроблено. Щоб запитати про екран, виберіть у меню моделей угорі панелі віддалену модель, яка читає зображення.</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>Локальна модель не бачить знімків екрана, тому знімок не зроблено. Натомість опишіть у питанні, що на екрані.</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>Нотатки · {} · {} · остання частина</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>Визначення типу сеансу…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>Модель на пристрої не бачить знімків екрана. Виберіть у Налаштуваннях віддалену модель, що розпізнає зображення, для помічника.</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>Файли, що надходять у теки нижче, — і ті, що ще завантажуються, із залишком часу, — показано на сторінці Завантаження вгорі екрана, щоб відкрити їх чи перетягнути в будь-яку програму.</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Вилучити</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Вилучити %1</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>Додати теку…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>Перевірити: {}</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>Не надано</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>Надати</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>Надати: {}</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>Як у системі</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane перезапуститься мовою: {}.</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>Не дозволено</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Дозволити</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>Дозволити: {}</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>Скопійовано</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Скопійовано — щоб вставляти, Korvane потрібен дозвіл Доступність</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>На цьому зображенні не знайдено тексту</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>Не вдалося скопіювати текст</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Скопійовано — ця стільниця не дає Korvane ввести вставлене</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>Вибір кольору не потребує дозволу: Korvane показує лупу над екраном і зберігає лише колір, який ви клацнули. Клавіатурні скорочення — у розділі Налаштування ▸ Скорочення.</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>Копіювати як</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>Очистити історію</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>Щоб узяти колір, дозвіл не потрібен: вказівник стає перехрестям, а Korvane бачить лише колір, на який ви клацнете. Клавіатурні скорочення — у розділі Налаштування ▸ Скорочення.</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>Клавіші гучності й яскравості показують рівень на Острові замість спливного вікна робочого столу. Alt+Shift із клавішею змінює на чверть кроку.</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>Заблокувати екран</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>Сплатити оренду в п’ятницю</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>Змінити…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>Не під’єднано</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>Бачте, що треба зробити, і позначайте виконане</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>Нічого не треба робити</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Не під’єднано</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>Скопійовано — щоб вставляти, Korvane потрібен дозвіл Доступність</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>Нічого не відкрито: менеджер файлів не встановлено</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>Не вдалося змінити режим зосередження</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>Скопійовано — ця стільниця не дає Korvane ввести вставлене</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>Тека</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>Вибрати…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>Тека</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>Вибрати…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>Формат</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Вилучити</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>Вилучити %1</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>Не вдалося не дати комп’ютеру заснути</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>Korvane потрібен дозвіл Доступність, щоб показувати вас активними</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>Ви показуєтеся активними</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>Таймер на {} — закінчиться о {}</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane не може показати вас активним: ця стільниця не дає йому рухати вказівник</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>Натисніть, щоб вибрати колір будь-де на екрані.</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>Показує лупу там, де ви є, — клацніть піксель, щоб скопіювати його колір, або натисніть Esc. Так можна взяти колір із відкритого меню: клацання на Острові закрило б його.</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>Натисніть, щоб вибрати колір.</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>Це скорочення працює, коли панель асистента у фокусі.</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>Перетворює вказівник на перехрестя, де б ви не були — клацніть піксель, щоб скопіювати його колір, або натисніть Esc. Так можна взяти колір із відкритого меню: клацання на Острові закрило б його.</translation>
     </message>
 </context>
 <context>

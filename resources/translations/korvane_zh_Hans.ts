@@ -436,14 +436,6 @@
         <translation>暂无系统音频——正在重试。你的麦克风仍可使用。请检查这台电脑的声音设置。</translation>
     </message>
     <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. To ask about the screen, pick a remote model that reads images in the model menu at the top of the panel.</source>
-        <translation>本地模型看不到截图，因此没有截取。若要询问屏幕内容，请在面板顶部的模型菜单中选择能读取图像的远程模型。</translation>
-    </message>
-    <message>
-        <source>The on-device model can&apos;t see screenshots, so none was taken. Describe what&apos;s on the screen in your question instead.</source>
-        <translation>本地模型看不到截图，因此没有截取。请改为在问题中描述屏幕上的内容。</translation>
-    </message>
-    <message>
         <source>Notes · {} · {} · most recent part</source>
         <translation>笔记 · {} · {} · 最近部分</translation>
     </message>
@@ -462,6 +454,10 @@
     <message>
         <source>Working out what kind of session this is…</source>
         <translation>正在判断会话类型…</translation>
+    </message>
+    <message>
+        <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
+        <translation>设备上的模型看不到截图。请在“设置”中为助手选择一个支持视觉的远程模型。</translation>
     </message>
 </context>
 <context>
@@ -3442,14 +3438,6 @@
         <translation>进入下方文件夹的文件——以及仍在下载的文件和剩余时间——会列在屏幕顶部的“下载”页面上，可打开或拖到任何应用中。</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>移除 %1</translation>
-    </message>
-    <message>
         <source>Add Folder…</source>
         <translation>添加文件夹…</translation>
     </message>
@@ -3813,24 +3801,24 @@
         <translation>检查 {}</translation>
     </message>
     <message>
-        <source>Not Granted</source>
-        <translation>未授予</translation>
-    </message>
-    <message>
-        <source>Grant</source>
-        <translation>授予</translation>
-    </message>
-    <message>
-        <source>Grant {}</source>
-        <translation>授予 {}</translation>
-    </message>
-    <message>
         <source>System Default</source>
         <translation>系统默认</translation>
     </message>
     <message>
         <source>Korvane will reopen in {}.</source>
         <translation>Korvane 将以 {} 重新打开。</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>未允许</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>Allow {}</source>
+        <translation>允许{}</translation>
     </message>
 </context>
 <context>
@@ -5230,10 +5218,6 @@
         <translation>已复制</translation>
     </message>
     <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>已复制——Korvane 需要辅助功能权限才能粘贴</translation>
-    </message>
-    <message>
         <source>No text found in this picture</source>
         <translation>这张图片中没有找到文字</translation>
     </message>
@@ -5244,6 +5228,10 @@
     <message>
         <source>Couldn&apos;t copy the text</source>
         <translation>无法复制文字</translation>
+    </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>已复制——此桌面不允许 Korvane 输入粘贴内容</translation>
     </message>
 </context>
 <context>
@@ -5637,10 +5625,6 @@
 <context>
     <name>IslandColorPickerSettings</name>
     <message>
-        <source>Picking needs no permission: Korvane shows its magnifier over the screen and keeps only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
-        <translation>取色不需要任何权限：Korvane 会在屏幕上显示放大镜，只保留你点击的颜色。键盘快捷键位于“设置 ▸ 快捷键”。</translation>
-    </message>
-    <message>
         <source>Copy As</source>
         <translation>复制格式</translation>
     </message>
@@ -5683,6 +5667,10 @@
     <message>
         <source>Clear History</source>
         <translation>清除历史</translation>
+    </message>
+    <message>
+        <source>Picking needs no permission: the pointer becomes a crosshair, and Korvane sees only the color you click. Keyboard shortcuts are in Settings ▸ Shortcut.</source>
+        <translation>取色无需任何权限：指针会变成十字准线，Korvane 只会看到你点击的颜色。键盘快捷键位于“设置 ▸ 快捷键”。</translation>
     </message>
 </context>
 <context>
@@ -6985,6 +6973,13 @@
     <message>
         <source>The volume and brightness keys show their level in the Island instead of the desktop&apos;s pop-up. Alt+Shift with a key moves a quarter step.</source>
         <translation>按音量和亮度键时，会在浮岛上显示级别，而不是桌面的弹窗。配合 Alt+Shift 按键可按四分之一级调节。</translation>
+    </message>
+</context>
+<context>
+    <name>IslandLockScreenButton</name>
+    <message>
+        <source>Lock Screen</source>
+        <translation>锁定屏幕</translation>
     </message>
 </context>
 <context>
@@ -8861,6 +8856,10 @@
         <source>Pay the rent on Friday</source>
         <translation>周五交房租</translation>
     </message>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
 </context>
 <context>
     <name>IslandRemindersSidebar</name>
@@ -8872,10 +8871,6 @@
 <context>
     <name>IslandRemindersWidget</name>
     <message>
-        <source>Not connected</source>
-        <translation>未连接</translation>
-    </message>
-    <message>
         <source>See what&apos;s due, and check it off</source>
         <translation>查看到期事项并勾选完成</translation>
     </message>
@@ -8886,6 +8881,10 @@
     <message>
         <source>Nothing due</source>
         <translation>没有到期事项</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未连接</translation>
     </message>
 </context>
 <context>
@@ -8908,10 +8907,6 @@
 </context>
 <context>
     <name>IslandReport</name>
-    <message>
-        <source>Copied — Korvane needs Accessibility to paste</source>
-        <translation>已复制——Korvane 需要辅助功能权限才能粘贴</translation>
-    </message>
     <message>
         <source>Nothing opened: no file manager is installed</source>
         <translation>未打开任何内容：没有安装文件管理器</translation>
@@ -9008,6 +9003,10 @@
         <source>Couldn&apos;t change Focus</source>
         <translation>无法更改专注模式</translation>
     </message>
+    <message>
+        <source>Copied — this desktop doesn&apos;t let Korvane type the paste</source>
+        <translation>已复制——此桌面不允许 Korvane 输入粘贴内容</translation>
+    </message>
 </context>
 <context>
     <name>IslandScreenRecordingSettings</name>
@@ -9074,10 +9073,6 @@
     <message>
         <source>Folder</source>
         <translation>文件夹</translation>
-    </message>
-    <message>
-        <source>Choose…</source>
-        <translation>选择…</translation>
     </message>
 </context>
 <context>
@@ -9334,10 +9329,6 @@
         <translation>文件夹</translation>
     </message>
     <message>
-        <source>Choose…</source>
-        <translation>选择…</translation>
-    </message>
-    <message>
         <source>Format</source>
         <translation>格式</translation>
     </message>
@@ -9387,14 +9378,6 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
-    <message>
-        <source>Remove %1</source>
-        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -10198,10 +10181,6 @@
         <translation>无法防止这台电脑休眠</translation>
     </message>
     <message>
-        <source>Korvane needs Accessibility to show you as active</source>
-        <translation>Korvane 需要辅助功能权限才能将你显示为在线</translation>
-    </message>
-    <message>
         <source>Showing you as active</source>
         <translation>正在将你显示为在线</translation>
     </message>
@@ -10240,6 +10219,10 @@
     <message>
         <source>Timer set for {} — ends at {}</source>
         <translation>已设置 {} 计时器——{}结束</translation>
+    </message>
+    <message>
+        <source>Korvane can&apos;t show you as active: this desktop doesn&apos;t let it move the pointer</source>
+        <translation>Korvane 无法将你显示为活跃：此桌面不允许它移动指针</translation>
     </message>
 </context>
 <context>
@@ -15620,10 +15603,6 @@
         <translation>按下即可从屏幕任意位置取色。</translation>
     </message>
     <message>
-        <source>Puts up the magnifier wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
-        <translation>在你所在的位置显示放大镜——点击一个像素即可复制它的颜色，或按 Esc。这是从已打开菜单中取色的方法：点击浮岛会让菜单关闭。</translation>
-    </message>
-    <message>
         <source>Press to pick a color.</source>
         <translation>按下即可取色。</translation>
     </message>
@@ -15758,6 +15737,10 @@
     <message>
         <source>This shortcut works while the assistant panel is focused.</source>
         <translation>助手面板获得焦点时，此快捷键生效。</translation>
+    </message>
+    <message>
+        <source>Turns the pointer into a crosshair wherever you are — click a pixel to copy its color, or press Esc. It&apos;s the way to pick a color from a menu that&apos;s open: clicking the Island would close it.</source>
+        <translation>无论你在哪里，都会把指针变成十字准线——点击一个像素即可复制其颜色，或按 Esc 取消。这是从已打开的菜单中取色的方法：点击浮岛会把菜单关闭。</translation>
     </message>
 </context>
 <context>
