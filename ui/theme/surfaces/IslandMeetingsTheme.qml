@@ -42,7 +42,7 @@ QtObject {
     // The meeting countdown's own panel: a card 400 by 76 (corner 12, padding 16 at the sides,
     // 12 between its icon, texts and buttons, 8 between buttons), its icon in a frame 40 wide, its
     // progress ring stroked 3 wide over a faint track, a 13 semibold headline over an 11 detail
-    // (2 apart) and the ring's clock at 10.
+    // (2 apart) and the ring's clock at 10. The texts keep 6 from the card's top and bottom edges.
     readonly property real meetingCountdownWidth: 400
     readonly property real meetingCountdownHeight: 76
     readonly property real meetingCountdownRadius: 12
@@ -57,6 +57,7 @@ QtObject {
     readonly property real meetingCountdownIconFrame: 40
     readonly property real meetingCountdownRingWidth: 3
     readonly property real meetingCountdownTextSpacing: 2
+    readonly property real meetingCountdownTextInset: 6
     readonly property int meetingCountdownHeadlineFont: 13
     readonly property int meetingCountdownDetailFont: 11
     readonly property int meetingCountdownClockFont: 10

@@ -1,5 +1,7 @@
 // The meeting countdown's own panel: a card with, in one row, the progress ring (with the clock
 // in its middle) or the state's symbol, the headline over the detail, and the answer buttons.
+// The card keeps its size in every language: longer answers stack, a longer detail takes a
+// third line and a smaller size before it is elided.
 // Everything it shows comes from the view model; the pointer entering and leaving the card is
 // reported to it.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
@@ -99,13 +101,22 @@ Item {
             }
         }
 
-        Column {
+        // The headline over the detail, centred as a block. A language whose detail needs more
+        // than two lines beside its buttons takes the lines the card's height holds, and a
+        // smaller size before anything is elided: the card keeps its size.
+        Item {
+            id: texts
+
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, view.width - 2 * IslandMeetingsTheme.meetingCountdownPadding - icon.width
                             - 2 * row.spacing - buttonRow.width)
-            spacing: IslandMeetingsTheme.meetingCountdownTextSpacing
+            height: view.height - 2 * IslandMeetingsTheme.meetingCountdownTextInset
 
             Text {
+                id: headline
+
+                y: Math.round((texts.height - height - IslandMeetingsTheme.meetingCountdownTextSpacing
+                               - detail.contentHeight) / 2)
                 width: parent.width
                 text: view.viewModel.headline
                 textFormat: Text.PlainText
@@ -117,25 +128,53 @@ Item {
             }
 
             Text {
+                id: detail
+
+                y: headline.y + headline.height + IslandMeetingsTheme.meetingCountdownTextSpacing
                 width: parent.width
+                height: texts.height - headline.height - IslandMeetingsTheme.meetingCountdownTextSpacing
                 text: view.viewModel.detail
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 2
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Math.round(0.8 * IslandMeetingsTheme.meetingCountdownDetailFont)
                 color: ThemeColours.textSecondary
                 font.pixelSize: IslandMeetingsTheme.meetingCountdownDetailFont
             }
         }
 
-        Row {
+        // The answers side by side; a language whose answers would take more than half the
+        // room beside the icon sets them one over the other, so that the detail keeps its lines.
+        Grid {
             id: buttonRow
 
+            readonly property real room: view.width - 2 * IslandMeetingsTheme.meetingCountdownPadding
+                                         - icon.width - 2 * row.spacing
+            property real naturalWidth: 0
+
+            function measure() {
+                let widths = 0
+                for (let i = 0; i < buttons.count; ++i) {
+                    const button = buttons.itemAt(i)
+                    if (button)
+                        widths += button.implicitWidth + (i > 0 ? columnSpacing : 0)
+                }
+                naturalWidth = widths
+            }
+
             anchors.verticalCenter: parent.verticalCenter
-            spacing: IslandMeetingsTheme.meetingCountdownButtonSpacing
+            columns: naturalWidth > room / 2 ? 1 : Math.max(1, buttons.count)
+            columnSpacing: IslandMeetingsTheme.meetingCountdownButtonSpacing
+            rowSpacing: IslandMeetingsTheme.meetingCountdownButtonSpacing
+            horizontalItemAlignment: Grid.AlignHCenter
 
             Repeater {
+                id: buttons
+
                 model: view.viewModel.buttons
+                onItemAdded: buttonRow.measure()
+                onItemRemoved: buttonRow.measure()
 
                 // The small control size: tight padding around an 11-point label.
                 PushButton {
@@ -150,6 +189,7 @@ Item {
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     font.pixelSize: IslandMeetingsTheme.meetingCountdownDetailFont
                     font.weight: modelData.prominent ? Font.DemiBold : Font.Normal
+                    onImplicitWidthChanged: buttonRow.measure()
                     onClicked: view.viewModel.press(index)
                 }
             }
