@@ -97,6 +97,10 @@ Item {
 
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    // Half the room beside the symbol at most: a longer Unmute takes two lines
+                    // and leaves the title and who hears silence theirs.
+                    widest: (parent.width - disc.width - IslandMicrophoneTheme.peekGap
+                             - IslandMicrophoneTheme.peekMinimumGap) / 2
                     title: qsTr("Unmute")
                     symbol: "mic.fill"
                     tint: ThemeColours.islandText
