@@ -99,8 +99,10 @@ Item {
                     width: editorBar.width - revert.width - done.width - 2 * editorBar.spacing
                     text: tab.model ? tab.model.editorCaption : ""
                     textFormat: Text.PlainText
+                    // A language whose caption runs past the buttons takes a second line.
+                    wrapMode: Text.Wrap
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maximumLineCount: 2
                     font.pixelSize: AssistantMeetingsTheme.meetingNotesBylineFont
                     color: ThemeColours.withAlpha(ThemeColours.islandText, 0.4)
                 }
