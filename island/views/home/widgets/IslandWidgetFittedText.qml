@@ -19,7 +19,7 @@ Text {
 
     width: Math.min(room, implicitWidth)
     font.pixelSize: {
-        const natural = atFullSize.advanceWidth
+        const natural = atFullSize.implicitWidth
         if (!fitting || natural <= room || natural <= 0)
             return fullPixelSize
         return Math.max(Math.ceil(smallestPixelSize),
@@ -28,12 +28,18 @@ Text {
     maximumLineCount: 1
     elide: Text.ElideRight
 
-    TextMetrics {
+    // Measured as the text itself is laid out: a font's hinted advances (what TextMetrics
+    // gives) run a few points short of the width the text item lays out, which left a text
+    // that just missed its room at the full size and cut short.
+    Text {
         id: atFullSize
 
+        visible: false
         text: fitted.text
+        textFormat: fitted.textFormat
         font.family: fitted.font.family
         font.weight: fitted.font.weight
         font.pixelSize: fitted.fullPixelSize
+        Accessible.ignored: true
     }
 }

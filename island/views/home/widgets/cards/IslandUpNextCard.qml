@@ -139,10 +139,11 @@ Item {
 
             Item {
                 width: parent.width
-                height: IslandHomeTheme.upNextJoinHeight
+                height: Math.max(IslandHomeTheme.upNextJoinHeight, badgeRow.height)
 
                 // The badge keeps clear of the Join capsule: a narrow card shrinks it a little,
-                // then cuts it, rather than running it into the button.
+                // then gives it a second line, rather than running it into the button or
+                // cutting the time short.
                 Row {
                     id: badgeRow
 
@@ -170,6 +171,8 @@ Item {
                         smallestPixelSize: Math.floor(IslandHomeTheme.upNextBadgeText * 0.85)
                         text: card.face.badge
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         font.weight: Font.DemiBold
