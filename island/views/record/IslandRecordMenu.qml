@@ -186,8 +186,10 @@ Item {
         }
     }
 
-    // Drawn in the island's window where nothing else stands over it (the views' previews).
+    // Drawn in the island's window where nothing else stands over it (the views' previews),
+    // in a layer over the page as its own window is on the desktop.
     Loader {
+        z: 1
         active: !menu.ownWindow
         x: menu.placement.x
         y: menu.placement.y

@@ -79,8 +79,10 @@ Item {
         }
     }
 
-    // Drawn in the island's window where nothing else stands over it (the views' previews).
+    // Drawn in the island's window where nothing else stands over it (the views' previews),
+    // in a layer over the page as its own window is on the desktop.
     Loader {
+        z: 1
         active: !popOut.ownWindow
         x: popOut.placement.x
         y: popOut.placement.y
