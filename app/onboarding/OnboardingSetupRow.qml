@@ -44,8 +44,12 @@ RowLayout {
             color: setupRow.done ? ThemeColours.onAccent : setupRow.tint
         }
     }
-    ColumnLayout {
+    // A column, not a layout, takes the room the trailing side leaves: it stacks its texts at the
+    // heights they wrap to at that width. A layout measured the wrapped detail at a narrower width
+    // in an earlier pass and kept that height, which put the failure over the next row.
+    Column {
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         Layout.alignment: Qt.AlignTop
         Layout.topMargin: OnboardingTheme.rowVertical
         spacing: ThemeMetrics.spacingXxs
@@ -80,7 +84,7 @@ RowLayout {
             }
         }
         Text {
-            Layout.fillWidth: true
+            width: parent.width
             text: setupRow.row.detail
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -89,7 +93,7 @@ RowLayout {
         }
         // What went wrong, beside the warning on the trailing side.
         Text {
-            Layout.fillWidth: true
+            width: parent.width
             visible: setupRow.row.failure !== ""
             text: setupRow.row.failure
             textFormat: Text.PlainText
