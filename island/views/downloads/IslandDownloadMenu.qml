@@ -18,11 +18,23 @@ Item {
     property Item cell
     readonly property bool open: downloads !== null && downloads.menuId !== ""
                                  && downloads.menuRows.length > 0 && cell !== null
+    // The width the widest row's symbol and title need, with the panel's inset around it.
+    property real need: 0
     readonly property rect frame: open && panel.height >= 0
                                   ? downloads.menuFrame(cell.mapToItem(menu, 0, 0, cell.width,
                                                                        cell.height),
-                                                        width, height)
+                                                        width, height, need)
                                   : Qt.rect(0, 0, 0, 0)
+
+    function measure() {
+        let widest = 0
+        for (let i = 0; i < entries.count; ++i) {
+            const entry = entries.itemAt(i)
+            if (entry)
+                widest = Math.max(widest, entry.need)
+        }
+        need = widest + 2 * ThemeMetrics.islandDownloadsMenuInset
+    }
 
     visible: open
     // The menu fades in on its spring as it opens and goes at once.
@@ -61,7 +73,7 @@ Item {
         objectName: "menuPanel"
         x: menu.frame.x
         y: menu.frame.y
-        width: ThemeMetrics.islandDownloadsMenuWidth
+        width: Math.max(ThemeMetrics.islandDownloadsMenuWidth, menu.frame.width)
         height: rows.implicitHeight + 2 * ThemeMetrics.islandDownloadsMenuInset
         radius: ThemeMetrics.islandDownloadsMenuRadius
         color: ThemeColours.islandDownloadsMenuFill
@@ -78,15 +90,23 @@ Item {
             spacing: ThemeMetrics.spacingXxs
 
             Repeater {
+                id: entries
+
                 model: menu.downloads ? menu.downloads.menuRows : []
+                onItemAdded: menu.measure()
+                onItemRemoved: menu.measure()
 
                 Column {
                     id: entry
 
                     required property var modelData
+                    // The row's symbol and title on one line, with the row's inset either side.
+                    readonly property real need: face.implicitWidth
+                                                 + 2 * ThemeMetrics.islandDownloadsMenuRowInset
 
                     width: rows.width
                     spacing: 0
+                    onNeedChanged: menu.measure()
 
                     Item {
                         width: parent.width
@@ -113,6 +133,8 @@ Item {
                             implicitHeight: ThemeMetrics.islandDownloadsMenuRow
 
                             Row {
+                                id: face
+
                                 anchors.left: parent.left
                                 anchors.leftMargin: ThemeMetrics.islandDownloadsMenuRowInset
                                 anchors.verticalCenter: parent.verticalCenter

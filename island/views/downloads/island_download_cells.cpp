@@ -362,8 +362,9 @@ std::vector<std::string> downloadNameLines(std::string_view name,
 }
 
 Rect islandDownloadMenuFrame(const Rect& cell, const Size& area, std::size_t itemCount,
-                             bool hasDivider) {
+                             bool hasDivider, double need) {
     const double n = static_cast<double>(itemCount);
+    const double width = std::max(kIslandDownloadMenuWidth, need);
     const double height = 28 * n + 2 * std::max(0.0, n - 1) + (hasDivider ? 7 : 0) + 10;
     const double lowest = std::max(0.0, area.height + 14 - height);
     const double top = cell.y;
@@ -372,7 +373,7 @@ Rect islandDownloadMenuFrame(const Rect& cell, const Size& area, std::size_t ite
     double x = 0;
     double y = 0;
     if (cell.width > area.width / 2) {
-        x = std::max(0.0, right - kIslandDownloadMenuWidth - 8);
+        x = std::max(0.0, right - width - 8);
         if (bottom + 2 <= lowest)
             y = bottom + 2;
         else if (top - 2 - height >= 0)
@@ -380,12 +381,10 @@ Rect islandDownloadMenuFrame(const Rect& cell, const Size& area, std::size_t ite
         else
             y = std::min(std::max(bottom + 2, 0.0), lowest);
     } else {
-        x = right + 6 + kIslandDownloadMenuWidth <= area.width
-                ? right + 6
-                : std::max(0.0, cell.x - 6 - kIslandDownloadMenuWidth);
+        x = right + 6 + width <= area.width ? right + 6 : std::max(0.0, cell.x - 6 - width);
         y = std::min(lowest, std::max(0.0, top));
     }
-    return Rect{x, y, kIslandDownloadMenuWidth, height};
+    return Rect{x, y, width, height};
 }
 
 }  // namespace korvane

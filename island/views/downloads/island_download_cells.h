@@ -89,8 +89,10 @@ std::vector<std::string> downloadNameLines(std::string_view name,
 inline constexpr double kIslandDownloadMenuWidth = 250;
 // In the page's own coordinates, y growing downward (as QML lays out). The menu panel's frame in
 // the page's area (`area` wide and high) beside the cell at `cell`: below or above a list row,
-// right or left of a tile; at most 14 points past the area's bottom.
+// right or left of a tile; at most 14 points past the area's bottom. The panel is 250 wide, or as
+// wide as its rows `need` where a language's titles run longer: a row's panel grows leftward
+// from the row's right edge, a tile's opens on the side where that width fits.
 Rect islandDownloadMenuFrame(const Rect& cell, const Size& area, std::size_t itemCount,
-                             bool hasDivider);
+                             bool hasDivider, double need = 0);
 
 }  // namespace korvane

@@ -458,13 +458,15 @@ void IslandDownloadsPageModel::perform(int item, const DownloadItem& download) {
     }
 }
 
-QRectF IslandDownloadsPageModel::menuFrame(const QRectF& cell, double width, double height) const {
+QRectF IslandDownloadsPageModel::menuFrame(const QRectF& cell, double width, double height,
+                                           double need) const {
     std::size_t count = static_cast<std::size_t>(menuRows_.size());
     bool divider = false;
     for (const QVariant& row : menuRows_)
         divider = divider || row.toMap().value("destructive").toBool();
     const Rect frame = islandDownloadMenuFrame(
-        Rect{cell.x(), cell.y(), cell.width(), cell.height()}, Size{width, height}, count, divider);
+        Rect{cell.x(), cell.y(), cell.width(), cell.height()}, Size{width, height}, count, divider,
+        need);
     return {frame.x, frame.y, frame.width, frame.height};
 }
 

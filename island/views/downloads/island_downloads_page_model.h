@@ -129,8 +129,10 @@ public:
     Q_INVOKABLE void reveal(const QString& id);
     // A menu row (IslandDownloadMenuItem as an int), for the download whose menu is open.
     Q_INVOKABLE void choose(int item);
-    // Where the open menu stands beside a cell at `cell`, in an area `width` by `height`.
-    Q_INVOKABLE QRectF menuFrame(const QRectF& cell, double width, double height) const;
+    // Where the open menu stands beside a cell at `cell`, in an area `width` by `height`, its
+    // rows needing `need` across.
+    Q_INVOKABLE QRectF menuFrame(const QRectF& cell, double width, double height,
+                                 double need) const;
     Q_INVOKABLE void setShown(bool shown);
     // A finished file's name on a tile `width` wide, in the tile's font: one line or two.
     Q_INVOKABLE QStringList nameLines(const QString& name, double width) const;

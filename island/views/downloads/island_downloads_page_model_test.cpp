@@ -270,6 +270,27 @@ TEST(DownloadTextsTest, AmountsTimesAndTheMenuPlacement) {
     EXPECT_EQ(islandDownloadMenuFrame({0, 170, 600, 31}, {600, 212}, 5, true).y, 170 - 2 - 165);
     EXPECT_EQ(islandDownloadMenuFrame({500, 0, 90, 90}, {600, 212}, 1, false).x, 500 - 6 - 250);
     EXPECT_EQ(islandDownloadMenuFrame({0, 0, 90, 90}, {600, 212}, 1, false).x, 96);
+
+    // Rows whose titles need more than 250 widen the panel, which still opens inside the area:
+    // leftward from a row's right edge, on the side of a tile where that width fits.
+    struct Wider {
+        Rect cell;
+        double need;
+        double x;
+        double width;
+    };
+    const Wider wider[] = {
+        {{0, 10, 600, 31}, 300, 600 - 300 - 8, 300},
+        {{0, 0, 90, 90}, 300, 96, 300},
+        {{300, 0, 90, 90}, 300, 0, 300},
+        {{0, 10, 600, 31}, 120, 600 - 250 - 8, 250},
+    };
+    for (const Wider& w : wider) {
+        const Rect frame = islandDownloadMenuFrame(w.cell, {600, 212}, 3, false, w.need);
+        EXPECT_EQ(frame.x, w.x) << w.cell.x << " " << w.need;
+        EXPECT_EQ(frame.width, w.width) << w.cell.x << " " << w.need;
+        EXPECT_LE(frame.x + frame.width, 600);
+    }
 }
 
 TEST_F(IslandDownloadsPageModelTest, FinishedFilesShowTheirThumbnailOnceItCame) {
