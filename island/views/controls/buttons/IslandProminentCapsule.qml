@@ -30,8 +30,10 @@ IslandButton {
 
         implicitWidth: Math.min(capsule.widest,
                                 symbolRoom + label.implicitWidth + 2 * IslandControlsTheme.capsulePadding)
-        implicitHeight: Math.max(IslandControlsTheme.capsuleHeight,
-                                 label.height + 2 * IslandControlsTheme.capsuleSpacing)
+        implicitHeight: label.lineCount > 1
+                        ? Math.max(IslandControlsTheme.capsuleHeight,
+                                   label.height + 2 * IslandControlsTheme.capsuleSpacing)
+                        : IslandControlsTheme.capsuleHeight
         radius: height / 2
         color: capsule.tint
 
