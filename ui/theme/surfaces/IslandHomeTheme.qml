@@ -212,6 +212,8 @@ QtObject {
     // icon tile (white at 10 %, radius 4, its symbol at 9 semibold and 60 %), the name at 11
     // medium (85 %, 60 % for System Processes) and the load at 11 semibold.
     readonly property int meterValue: 17
+    // A meter's title and an app row's name are set down to 80 % before they are cut.
+    readonly property real monitorTextShrink: 0.8
     readonly property real meterBar: 4
     readonly property real meterGap: 3
     readonly property color meterTrack: Qt.rgba(1, 1, 1, 0.1)

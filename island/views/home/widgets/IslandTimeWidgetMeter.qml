@@ -16,9 +16,12 @@ Item {
     property string accessibleValue
     // The width that shows the title whole beside a figure of two digits (the digits are all as
     // wide), so that a column of meters can leave the rest of a row to what stands beside it; a
-    // figure of three ("100%") shrinks the title a little.
+    // figure of three ("100%") shrinks the title a little. The narrowest shows the title whole at
+    // the smallest size it is set at.
     readonly property real naturalWidth: Math.ceil(titleAtFullSize.advanceWidth) + ThemeMetrics.spacingXxs
                                          + Math.ceil(widestFigure.advanceWidth)
+    readonly property real narrowestWidth: Math.ceil(titleAtFullSize.advanceWidth * IslandHomeTheme.monitorTextShrink)
+                                           + ThemeMetrics.spacingXxs + Math.ceil(widestFigure.advanceWidth)
 
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.Indicator
@@ -32,10 +35,11 @@ Item {
         font.pixelSize: IslandHomeTheme.widgetCaption
         font.weight: Font.Medium
     }
+    // Two digits in the figure's own form: the language's percent ("00 %" in German and French).
     TextMetrics {
         id: widestFigure
 
-        text: "00%"
+        text: /\d/.test(meter.value) ? meter.value.replace(/\d+/g, "00") : "00%"
         font: figure.font
     }
 
@@ -60,7 +64,7 @@ Item {
                 font.weight: Font.Medium
                 color: IslandHomeTheme.widgetCaptionColor
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: IslandHomeTheme.widgetCaption * 0.8
+                minimumPixelSize: IslandHomeTheme.widgetCaption * IslandHomeTheme.monitorTextShrink
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Accessible.ignored: true

@@ -1,7 +1,8 @@
 // The System Monitor widget: the kind's icon and title, then the processor and memory meters
 // (the memory bar in the pressure's colour, its tooltip the memory used), and at the medium size
 // the three busiest applications to the right, at the bottom edge: the meters take the width
-// they need, the applications the rest, their names shrinking to 80% before they are cut. While
+// they need, the applications the rest, their names shrinking to 80% before they are cut. Where a
+// language's names need more, the meters give up room down to their titles' smallest size. While
 // it shows, the monitor reads the machine.
 // Qt 6.4's qmllint sees neither the face's properties from its base class (so the face is held
 // untyped) nor the delegates' required properties.
@@ -64,9 +65,12 @@ Item {
         Column {
             id: meters
 
-            width: layout.medium ? Math.min(Math.max(cpu.naturalWidth, memory.naturalWidth),
-                                            (parent.width - parent.spacing) / 2)
-                                 : parent.width
+            width: layout.medium
+                   ? Math.max(Math.max(cpu.narrowestWidth, memory.narrowestWidth),
+                              Math.min(Math.max(cpu.naturalWidth, memory.naturalWidth),
+                                       (parent.width - parent.spacing) / 2,
+                                       parent.width - parent.spacing - apps.need))
+                   : parent.width
             spacing: ThemeMetrics.spacingM
 
             IslandTimeWidgetMeter {
@@ -106,18 +110,43 @@ Item {
         }
 
         Column {
+            id: apps
+
+            // The widest row with its name at the smallest size.
+            property real need: 0
+
+            function measure() {
+                let widest = 0
+                for (let i = 0; i < appRows.count; ++i) {
+                    const row = appRows.itemAt(i)
+                    if (row)
+                        widest = Math.max(widest, row.need)
+                }
+                need = widest
+            }
+
             anchors.bottom: meters.bottom
             width: parent.width - meters.width - parent.spacing
             visible: layout.medium
             spacing: ThemeMetrics.spacingXs
 
             Repeater {
+                id: appRows
+
                 model: layout.medium ? layout.face.apps : []
+                onItemAdded: apps.measure()
+                onItemRemoved: apps.measure()
 
                 Item {
                     id: app
 
                     required property var modelData
+                    readonly property real need: tile.width + ThemeMetrics.spacingS
+                                                 + Math.ceil(nameAtFullSize.advanceWidth * name.minimumPixelSize
+                                                             / IslandHomeTheme.widgetCaption)
+                                                 + ThemeMetrics.spacingXs + load.implicitWidth
+
+                    onNeedChanged: apps.measure()
 
                     width: parent.width
                     height: IslandHomeTheme.monitorAppRow
@@ -156,7 +185,16 @@ Item {
                             color: IslandHomeTheme.monitorAppGlyphColor
                         }
                     }
+                    TextMetrics {
+                        id: nameAtFullSize
+
+                        text: app.modelData.name
+                        font.pixelSize: IslandHomeTheme.widgetCaption
+                        font.weight: Font.Medium
+                    }
                     Text {
+                        id: name
+
                         anchors.left: tile.right
                         anchors.leftMargin: ThemeMetrics.spacingS
                         anchors.right: load.left
@@ -170,7 +208,7 @@ Item {
                                                     : IslandHomeTheme.monitorAppName
                         maximumLineCount: 1
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.ceil(IslandHomeTheme.widgetCaption * 0.8)
+                        minimumPixelSize: Math.ceil(IslandHomeTheme.widgetCaption * IslandHomeTheme.monitorTextShrink)
                         elide: Text.ElideRight
                         Accessible.ignored: true
                     }
