@@ -110,12 +110,16 @@ bool drawsEveryLetter(const QString& text, const QFont& font) {
 // The faults of a text item as it is laid out now.
 std::vector<std::string> textFaults(QQuickItem& text, const QRectF& drawn, QQuickItem& root) {
     std::vector<std::string> faults;
-    if (text.property("truncated").toBool())
+    // A one-line text cut in its middle is a name, a path or a choice that the design shortens
+    // to its room, keeping both of its ends to read.
+    const bool cutInItsMiddle = text.property("elide").toInt() == Qt::ElideMiddle &&
+                                text.property("maximumLineCount").toInt() == 1;
+    if (text.property("truncated").toBool() && !cutInItsMiddle)
         faults.push_back("elided");
     if (!drawsEveryLetter(text.property("text").toString(), text.property("font").value<QFont>()))
         faults.push_back("drawn with boxes for letters its font lacks");
     const bool wraps = text.property("wrapMode").toInt() != 0;
-    const bool elides = text.property("elide").toInt() != 0;
+    const bool elides = text.property("elide").toInt() != Qt::ElideNone;
     const double contentWidth = text.property("contentWidth").toDouble();
     const double contentHeight = text.property("contentHeight").toDouble();
     if (!wraps && !elides && contentWidth > text.width() + kSlack)

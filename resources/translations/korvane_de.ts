@@ -278,7 +278,7 @@
     <name>AskBarController</name>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>Das lokale Modell kann keine Bildschirmfotos sehen. Wählen Sie in den Einstellungen ein Remote-Modell mit Bildverständnis für den Assistenten.</translation>
+        <translation>Das lokale Modell sieht keine Bildschirmfotos. Wählen Sie in den Einstellungen ein Modell mit Bildverständnis.</translation>
     </message>
     <message>
         <source>There&apos;s no image on the clipboard.</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>Das Modell auf dem Gerät kann keine Bildschirmfotos sehen. Wählen Sie in den Einstellungen ein entferntes Modell mit Bilderkennung für den Assistenten.</translation>
+        <translation>Das lokale Modell sieht keine Bildschirmfotos. Wählen Sie in den Einstellungen ein Modell mit Bildverständnis.</translation>
     </message>
 </context>
 <context>
@@ -2018,7 +2018,7 @@
     <name>AttendeeChipsFieldModel</name>
     <message>
         <source>Add who&apos;s in the meeting</source>
-        <translation>Hinzufügen, wer am Meeting teilnimmt</translation>
+        <translation>Teilnehmer hinzufügen</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -4117,7 +4117,7 @@
     <name>IslandAppsEmpty</name>
     <message>
         <source>Your apps, a click away</source>
-        <translation>Ihre Apps, einen Klick entfernt</translation>
+        <translation>Apps mit einem Klick</translation>
     </message>
     <message>
         <source>Add the apps you use most. A click opens one — or brings it to the front when it&apos;s open already.</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>Your apps, a click away</source>
-        <translation>Ihre Apps, einen Klick entfernt</translation>
+        <translation>Apps mit einem Klick</translation>
     </message>
     <message>
         <source>Add Apps</source>
@@ -4897,7 +4897,7 @@
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation>Letzte Bildschirmfotos sind aus</translation>
+        <translation>Bildschirmfotos aus</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -6208,7 +6208,7 @@
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation>Dateien sehen, sobald sie ankommen</translation>
+        <translation>Neue Dateien im Blick</translation>
     </message>
     <message>
         <source>Nothing yet</source>
@@ -8250,7 +8250,7 @@
     </message>
     <message>
         <source>Nothing playing</source>
-        <translation>Keine Wiedergabe</translation>
+        <translation>Nichts läuft</translation>
     </message>
 </context>
 <context>
@@ -9811,7 +9811,7 @@
     </message>
     <message>
         <source>Memory</source>
-        <translation>Arbeitsspeicher</translation>
+        <translation>Speicher</translation>
     </message>
 </context>
 <context>
@@ -11189,7 +11189,7 @@
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation>In den Einstellungen aus</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Remove from Home</source>
@@ -11208,7 +11208,7 @@
     <name>IslandWidgetShelfTile</name>
     <message>
         <source>Off in Settings</source>
-        <translation>In den Einstellungen aus</translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <source>Add to Home</source>
@@ -12684,7 +12684,7 @@
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>Das lokale Modell kann keine Bildschirmfotos sehen. Wählen Sie in den Einstellungen ein Remote-Modell mit Bildverständnis für den Assistenten.</translation>
+        <translation>Das lokale Modell sieht keine Bildschirmfotos. Wählen Sie in den Einstellungen ein Modell mit Bildverständnis.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
@@ -13582,7 +13582,7 @@
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation>API-Schlüssel (optional)</translation>
+        <translation>API-Schlüssel (opt.)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>

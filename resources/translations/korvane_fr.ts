@@ -278,7 +278,7 @@
     <name>AskBarController</name>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>Le modèle local ne voit pas les captures d’écran. Choisissez pour l’assistant un modèle distant capable de lire les images dans les Paramètres.</translation>
+        <translation>Le modèle local ne voit pas les captures. Choisissez dans les Paramètres un modèle distant qui lit les images.</translation>
     </message>
     <message>
         <source>There&apos;s no image on the clipboard.</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>Le modèle sur l’appareil ne voit pas les captures d’écran. Choisissez dans Paramètres un modèle distant doté de la vision pour l’assistant.</translation>
+        <translation>Le modèle local ne voit pas les captures. Choisissez dans les Paramètres un modèle distant qui lit les images.</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>Label This Session</source>
-        <translation>Ajouter un libellé à cette session</translation>
+        <translation>Libeller cette session</translation>
     </message>
     <message>
         <source>Filter or create…</source>
@@ -2018,7 +2018,7 @@
     <name>AttendeeChipsFieldModel</name>
     <message>
         <source>Add who&apos;s in the meeting</source>
-        <translation>Ajouter les participants à la réunion</translation>
+        <translation>Ajouter un participant</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -4031,7 +4031,7 @@
     <name>IslandAppTile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -4074,7 +4074,7 @@
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -4117,7 +4117,7 @@
     <name>IslandAppsEmpty</name>
     <message>
         <source>Your apps, a click away</source>
-        <translation>Vos applications, à un clic</translation>
+        <translation>Vos apps en un clic</translation>
     </message>
     <message>
         <source>Add the apps you use most. A click opens one — or brings it to the front when it&apos;s open already.</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>Your apps, a click away</source>
-        <translation>Vos applications, à un clic</translation>
+        <translation>Vos apps en un clic</translation>
     </message>
     <message>
         <source>Add Apps</source>
@@ -4913,7 +4913,7 @@
     </message>
     <message>
         <source>Record Area</source>
-        <translation>Enregistrer une zone</translation>
+        <translation>Filmer une zone</translation>
     </message>
     <message>
         <source>Saving the recording…</source>
@@ -5277,7 +5277,7 @@
     <name>IslandClipMenu</name>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -5996,7 +5996,7 @@
     <name>IslandDownloadButtons</name>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -6058,7 +6058,7 @@
     <name>IslandDownloadCellArea</name>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>More</source>
@@ -6077,7 +6077,7 @@
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -6208,7 +6208,7 @@
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation>Voir les fichiers dès leur arrivée</translation>
+        <translation>Suivi en direct</translation>
     </message>
     <message>
         <source>Nothing yet</source>
@@ -6219,7 +6219,7 @@
     <name>IslandDownloadsWidgetFile</name>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
 </context>
 <context>
@@ -7384,7 +7384,7 @@
     </message>
     <message>
         <source>Label This Session</source>
-        <translation>Ajouter un libellé à cette session</translation>
+        <translation>Libeller cette session</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -8558,7 +8558,7 @@
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Make a GIF</source>
@@ -9133,7 +9133,7 @@
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Save</source>
@@ -10544,7 +10544,7 @@
     </message>
     <message>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Add Folder…</source>
@@ -10615,7 +10615,7 @@
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation>La localisation est désactivée pour Korvane.</translation>
+        <translation>Localisation désactivée pour Korvane.</translation>
     </message>
     <message>
         <source>Open Settings…</source>
@@ -10728,7 +10728,7 @@
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation>La localisation est désactivée pour Korvane.</translation>
+        <translation>Localisation désactivée pour Korvane.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
@@ -10870,7 +10870,7 @@
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation>La localisation est désactivée pour Korvane.</translation>
+        <translation>Localisation désactivée pour Korvane.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
@@ -11123,7 +11123,7 @@
     </message>
     <message>
         <source>System Monitor</source>
-        <translation>Moniteur système</translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>How busy the processor and memory are.</source>
@@ -11189,7 +11189,7 @@
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Désactivé dans les Paramètres</translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Remove from Home</source>
@@ -11208,7 +11208,7 @@
     <name>IslandWidgetShelfTile</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Désactivé dans les Paramètres</translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Add to Home</source>
@@ -12684,7 +12684,7 @@
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>Le modèle local ne voit pas les captures d’écran. Choisissez pour l’assistant un modèle distant capable de lire les images dans les Paramètres.</translation>
+        <translation>Le modèle local ne voit pas les captures. Choisissez dans les Paramètres un modèle distant qui lit les images.</translation>
     </message>
     <message>
         <source>The text is too long to process.</source>
@@ -13917,7 +13917,7 @@
     </message>
     <message>
         <source>Label This Session</source>
-        <translation>Ajouter un libellé à cette session</translation>
+        <translation>Libeller cette session</translation>
     </message>
     <message>
         <source>This isn&apos;t the right meeting — unfile this session</source>

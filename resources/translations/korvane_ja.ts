@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>デバイス上のモデルはスクリーンショットを見られません。設定で、アシスタントに画像を扱えるリモートモデルを選んでください。</translation>
+        <translation>オンデバイスモデルはスクリーンショットを認識できません。設定で、アシスタントに画像を扱えるリモートモデルを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -4117,7 +4117,7 @@
     <name>IslandAppsEmpty</name>
     <message>
         <source>Your apps, a click away</source>
-        <translation>よく使うアプリをワンクリックで</translation>
+        <translation>アプリをワンクリックで</translation>
     </message>
     <message>
         <source>Add the apps you use most. A click opens one — or brings it to the front when it&apos;s open already.</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>Your apps, a click away</source>
-        <translation>よく使うアプリをワンクリックで</translation>
+        <translation>アプリをワンクリックで</translation>
     </message>
     <message>
         <source>Add Apps</source>
@@ -4897,7 +4897,7 @@
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation>最近のスクリーンショットはオフです</translation>
+        <translation>スクショ履歴はオフ</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -5681,7 +5681,7 @@
     </message>
     <message>
         <source>No Colors Yet</source>
-        <translation>色はまだありません</translation>
+        <translation>色はまだなし</translation>
     </message>
 </context>
 <context>
@@ -13474,7 +13474,7 @@
     </message>
     <message>
         <source>Context Window</source>
-        <translation>コンテキストウィンドウ</translation>
+        <translation>コンテキスト長</translation>
     </message>
     <message>
         <source>Detect Automatically</source>

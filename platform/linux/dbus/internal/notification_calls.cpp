@@ -23,37 +23,10 @@ bool nextText(DBusMessageIter& args, std::string& text) {
     return true;
 }
 
-// The text under `wanted` in a dictionary of variants (a{sv}), at most `limit` bytes; empty when
-// it has none, not as text, or longer.
-std::string dictionaryTextOf(DBusMessageIter& hints, std::string_view wanted, std::size_t limit) {
-    if (dbus_message_iter_get_arg_type(&hints) != DBUS_TYPE_ARRAY)
-        return {};
-    DBusMessageIter entries;
-    dbus_message_iter_recurse(&hints, &entries);
-    for (int seen = 0;
-         dbus_message_iter_get_arg_type(&entries) == DBUS_TYPE_DICT_ENTRY && seen < 256;
-         ++seen, dbus_message_iter_next(&entries)) {
-        DBusMessageIter entry;
-        dbus_message_iter_recurse(&entries, &entry);
-        if (dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_STRING)
-            continue;
-        const char* key = nullptr;
-        dbus_message_iter_get_basic(&entry, &key);
-        if (!key || std::string_view(key) != wanted || !dbus_message_iter_next(&entry) ||
-            dbus_message_iter_get_arg_type(&entry) != DBUS_TYPE_VARIANT)
-            continue;
-        DBusMessageIter variant;
-        dbus_message_iter_recurse(&entry, &variant);
-        std::string text;
-        if (nextText(variant, text) && text.size() <= limit)
-            return text;
-    }
-    return {};
-}
-
-// The byte under `wanted` in a dictionary of variants (a{sv}); none when it has none, or not as a
-// byte.
-std::optional<unsigned char> dictionaryByteOf(DBusMessageIter& hints, std::string_view wanted) {
+// The variant under `wanted` in a dictionary of variants (a{sv}); none when it has none. A peer
+// may send any number of entries: no more than 256 are read.
+std::optional<DBusMessageIter> dictionaryVariantOf(DBusMessageIter& hints,
+                                                   std::string_view wanted) {
     if (dbus_message_iter_get_arg_type(&hints) != DBUS_TYPE_ARRAY)
         return std::nullopt;
     DBusMessageIter entries;
@@ -72,13 +45,29 @@ std::optional<unsigned char> dictionaryByteOf(DBusMessageIter& hints, std::strin
             continue;
         DBusMessageIter variant;
         dbus_message_iter_recurse(&entry, &variant);
-        if (dbus_message_iter_get_arg_type(&variant) != DBUS_TYPE_BYTE)
-            return std::nullopt;
-        unsigned char value = 0;
-        dbus_message_iter_get_basic(&variant, &value);
-        return value;
+        return variant;
     }
     return std::nullopt;
+}
+
+// The text under `wanted` in a dictionary of variants, at most `limit` bytes; empty when it has
+// none, not as text, or longer.
+std::string dictionaryTextOf(DBusMessageIter& hints, std::string_view wanted, std::size_t limit) {
+    std::optional<DBusMessageIter> variant = dictionaryVariantOf(hints, wanted);
+    std::string text;
+    if (variant && nextText(*variant, text) && text.size() <= limit)
+        return text;
+    return {};
+}
+
+// The byte under `wanted` in a dictionary of variants; none when it has none, or not as a byte.
+std::optional<unsigned char> dictionaryByteOf(DBusMessageIter& hints, std::string_view wanted) {
+    std::optional<DBusMessageIter> variant = dictionaryVariantOf(hints, wanted);
+    if (!variant || dbus_message_iter_get_arg_type(&*variant) != DBUS_TYPE_BYTE)
+        return std::nullopt;
+    unsigned char value = 0;
+    dbus_message_iter_get_basic(&*variant, &value);
+    return value;
 }
 
 // A desktop entry id is a file name.
