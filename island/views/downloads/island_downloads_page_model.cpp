@@ -464,9 +464,9 @@ QRectF IslandDownloadsPageModel::menuFrame(const QRectF& cell, double width, dou
     bool divider = false;
     for (const QVariant& row : menuRows_)
         divider = divider || row.toMap().value("destructive").toBool();
-    const Rect frame = islandDownloadMenuFrame(
-        Rect{cell.x(), cell.y(), cell.width(), cell.height()}, Size{width, height}, count, divider,
-        need);
+    const Rect frame =
+        islandDownloadMenuFrame(Rect{cell.x(), cell.y(), cell.width(), cell.height()},
+                                Size{width, height}, count, divider, need);
     return {frame.x, frame.y, frame.width, frame.height};
 }
 
