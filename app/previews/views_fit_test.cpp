@@ -22,7 +22,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QTranslator>
 #include <algorithm>
 #include <cmath>
@@ -107,6 +109,32 @@ bool drawsEveryLetter(const QString& text, const QFont& font) {
     return true;
 }
 
+// Whether the lines of `text` that show break inside a word ("Calculato" over "r"): where the
+// text sets a word wider than its box. Laid out as Qt Quick lays a text out, in `width` and up to
+// `lines` lines.
+bool breaksInsideWord(const QString& text, const QFont& font, double width, int lines,
+                      bool designMetrics) {
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QString plain = QString(text).remove(tag);
+    QTextLayout layout(plain, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(designMetrics);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, plain);
+    for (int i = 0; i + 1 < std::min(layout.lineCount(), lines); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        breaks.setPosition(line.textStart() + line.textLength());
+        if (!breaks.isAtBoundary())
+            return true;
+    }
+    return false;
+}
+
 // The faults of a text item as it is laid out now.
 std::vector<std::string> textFaults(QQuickItem& text, const QRectF& drawn, QQuickItem& root) {
     std::vector<std::string> faults;
@@ -126,6 +154,21 @@ std::vector<std::string> textFaults(QQuickItem& text, const QRectF& drawn, QQuic
         faults.push_back("wider than its box");
     if (wraps && !elides && contentHeight > text.height() + kSlack)
         faults.push_back("taller than its box");
+    // A text that wraps at its words, and inside a word only where one does not fit its box. A
+    // text that sets itself smaller to fit is laid out at the smallest size it may take.
+    if (text.property("wrapMode").toInt() == QTextOption::WrapAtWordBoundaryOrAnywhere) {
+        QFont font = text.property("font").value<QFont>();
+        if (text.property("fontSizeMode").toInt() != 0)
+            font.setPixelSize(text.property("minimumPixelSize").toInt());
+        const double padding =
+            text.property("leftPadding").toDouble() + text.property("rightPadding").toDouble();
+        const int lines = text.property("maximumLineCount").toInt();
+        // Qt Quick sets its own text (not the desktop's) with the font's unhinted advances.
+        const bool designMetrics = text.property("renderType").toInt() != 1;
+        if (breaksInsideWord(text.property("text").toString(), font, text.width() - padding,
+                             lines, designMetrics))
+            faults.push_back("broken inside a word");
+    }
     // An ancestor that clips it, or the window's edge, cuts what is drawn past it.
     for (QQuickItem* up = text.parentItem(); up; up = up->parentItem()) {
         if (scrolls(*up))

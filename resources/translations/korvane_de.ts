@@ -4341,7 +4341,7 @@
     </message>
     <message>
         <source>Power Draw</source>
-        <translation>Leistungsaufnahme</translation>
+        <translation>Leistungs­aufnahme</translation>
     </message>
     <message>
         <source>Power Adapter</source>
@@ -11059,7 +11059,7 @@
     </message>
     <message>
         <source>Screen Recording</source>
-        <translation>Bildschirmaufnahme</translation>
+        <translation>Bildschirm­aufnahme</translation>
     </message>
     <message>
         <source>Record the screen.</source>
@@ -11147,7 +11147,7 @@
     </message>
     <message>
         <source>Notifications</source>
-        <translation>Benachrichtigungen</translation>
+        <translation>Benachrich­tigungen</translation>
     </message>
     <message>
         <source>How many you haven&apos;t read, and from which apps.</source>
@@ -11163,7 +11163,7 @@
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation>Hintergrundbild</translation>
+        <translation>Hintergrund­bild</translation>
     </message>
     <message>
         <source>Your wallpaper, and a new one with a click.</source>

@@ -11011,7 +11011,7 @@
     </message>
     <message>
         <source>Stopwatch</source>
-        <translation>Chronomètre</translation>
+        <translation>Chrono­mètre</translation>
     </message>
     <message>
         <source>Start, pause and reset a stopwatch.</source>
@@ -11115,7 +11115,7 @@
     </message>
     <message>
         <source>Downloads</source>
-        <translation>Téléchargements</translation>
+        <translation>Télé­chargements</translation>
     </message>
     <message>
         <source>Your newest downloads, to open or drag into any app.</source>
