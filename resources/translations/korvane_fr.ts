@@ -16036,7 +16036,7 @@
     <name>SystemSnapshot</name>
     <message>
         <source>System Processes</source>
-        <translation>Processus système</translation>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
