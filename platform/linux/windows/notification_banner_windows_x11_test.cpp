@@ -99,6 +99,14 @@ protected:
         return found;
     }
 
+    // Whether the banner is back where its server last put it: at its own left edge, or, where
+    // the server moved it to keep its right edge for a new width, at its own right edge. A width
+    // the server changes while the banner is out of sight keeps the left edge the server gave.
+    bool backInPlace(const Place& own) {
+        const std::optional<Place> now = banner();
+        return now && (now->x == own.x || now->right() == own.right());
+    }
+
     testing::PrivateDisplay xserver_{"1280x800x24"};
     testing::PrivateSessionBus bus_;
     korvane::testing::TempFolder config_;
@@ -134,7 +142,7 @@ TEST_F(NotificationBannerWindowsX11Test, ABannerIsHiddenWhileAskedAndGivenBackTo
     })) << "the redrawn banner came back into sight";
 
     windows.setHidden(false);
-    EXPECT_TRUE(processEventsUntil([&] { return banner() && banner()->right() == own->right(); }))
+    EXPECT_TRUE(processEventsUntil([&] { return backInPlace(*own); }))
         << "the banner was not given back to its place";
     EXPECT_EQ(banner()->y, own->y);
 
@@ -205,16 +213,16 @@ TEST_F(NotificationBannerWindowsX11Test, AShellsWindowsAreNeverMoved) {
         if (!banner())
             notify("Lunch at noon?");
         ASSERT_TRUE(processEventsUntil([&] { return banner().has_value(); }));
-        const int own = banner()->right();
+        const Place own = *banner();
         windows.setHidden(true);
         if (c.reach == Reach::windows) {
             EXPECT_TRUE(processEventsUntil([&] { return banner()->x == kHiddenX; }));
         } else {
             // Moves happen inside setHidden: none came.
-            EXPECT_EQ(banner()->right(), own);
+            EXPECT_EQ(banner()->right(), own.right());
         }
         windows.setHidden(false);
-        EXPECT_TRUE(processEventsUntil([&] { return banner()->right() == own; }));
+        EXPECT_TRUE(processEventsUntil([&] { return backInPlace(own); }));
     }
 }
 
