@@ -29,13 +29,13 @@ using IslandWallpaperPicturesTest = RegisteredViewTest;
 TEST_F(IslandWallpaperPicturesTest, FourDisplaysShowTheListScrolledWithACardCutAtEachEdge) {
     const auto view = load("IslandWallpaperPage-four-displays");
     ASSERT_NE(view, nullptr);
-    QQuickItem* list = shownItem(view->window().contentItem(), "QQuickListView",
-                                 [](QQuickItem* item) {
-                                     return item->objectName() == "wallpaperDisplayList";
-                                 });
+    QQuickItem* list =
+        shownItem(view->window().contentItem(), "QQuickListView",
+                  [](QQuickItem* item) { return item->objectName() == "wallpaperDisplayList"; });
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(platform::testing::processEventsUntil(
-        [&] { return valueOf(list, "contentY").toDouble() > valueOf(list, "originY").toDouble(); }));
+    ASSERT_TRUE(platform::testing::processEventsUntil([&] {
+        return valueOf(list, "contentY").toDouble() > valueOf(list, "originY").toDouble();
+    }));
     list->ensurePolished();
     std::vector<QRectF> cards;
     for (QQuickItem* card : shownItems(list, "IslandWallpaperDisplayCard"))
@@ -60,9 +60,10 @@ TEST_F(IslandWallpaperPicturesTest, TheHoveredTileIsLitAndNamedAsTheFooterNamesI
     ASSERT_EQ(lit, std::vector<QString>{"Fold"});
     QQuickItem* footer = shownItem(root, "IslandWallpaperFooter");
     ASSERT_NE(footer, nullptr);
-    EXPECT_NE(shownItem(footer, "QQuickText",
-                        [](QQuickItem* text) { return valueOf(text, "text").toString() == "Fold"; }),
-              nullptr);
+    EXPECT_NE(
+        shownItem(footer, "QQuickText",
+                  [](QQuickItem* text) { return valueOf(text, "text").toString() == "Fold"; }),
+        nullptr);
 }
 
 }  // namespace
