@@ -372,8 +372,9 @@ IslandWeatherEmptyLook islandWeatherEmptyLook(WeatherStatus status, bool townCan
         case WeatherStatus::ready:
             break;
     }
-    // The spinner shows also for `idle`, although nothing is fetched then.
-    look.spinner = true;
+    // The spinner turns only while a reading is being fetched: an idle store, or a ready one whose
+    // reading has grown too old to show, waits for the page's next refresh and fetches nothing yet.
+    look.spinner = status == WeatherStatus::loading;
     look.message = localized("IslandWeatherEmptyState", "Getting the weather\u2026");
     return look;
 }

@@ -189,8 +189,11 @@ TEST(IslandWeatherForecastLookTest, TheEmptyStateSaysWhyAndOffersTheStep) {
              Case{WeatherStatus::locationDenied, {Action::openPrivacySettings, Action::openSettings}, false},
              Case{WeatherStatus::failed, {Action::retry}, false},
              Case{WeatherStatus::unavailable, {}, false},
-             Case{WeatherStatus::idle, {}, true},
-             Case{WeatherStatus::ready, {}, true},
+             Case{WeatherStatus::loading, {}, true},
+             // Nothing is being fetched: a reading too old to show and an idle store say they
+             // wait for the weather without a spinner.
+             Case{WeatherStatus::idle, {}, false},
+             Case{WeatherStatus::ready, {}, false},
          }) {
         const auto look = islandWeatherEmptyLook(c.status, true);
         std::vector<Action> actions;

@@ -300,6 +300,11 @@ void registerIslandViews(ViewRegistry& registry) {
     };
     for (const auto& [where, position] : positions) {
         for (const RootShown& item : roots) {
+            // At the free position the strip has nothing to show and folding hides the island:
+            // it is never compact there, so it has no picture of the strip, wide or not.
+            if (position == PicturePosition::free &&
+                item.presentation == IslandPresentation::compact)
+                continue;
             addIslandView(registry,
                           {std::string("IslandView-") + where + "-" + item.name,
                            islandViewSource("IslandView.qml"),

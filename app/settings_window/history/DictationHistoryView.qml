@@ -91,16 +91,20 @@ SettingsForm {
             }
         }
     }
-    SettingsSection {
+    // Made while it shows, rows and all: rows laid out while their section was hidden kept the
+    // heights they had there, and stood on one another once it showed.
+    Loader {
         Layout.fillWidth: true
-        visible: pinnedRows.count > 0
-        header: qsTr("Pinned")
+        active: page.viewModel.hasPinnedRows
+        visible: active
 
-        Repeater {
-            id: pinnedRows
+        sourceComponent: SettingsSection {
+            header: qsTr("Pinned")
 
-            model: page.viewModel.pinnedRowModel
-            delegate: rowDelegate
+            Repeater {
+                model: page.viewModel.pinnedRowModel
+                delegate: rowDelegate
+            }
         }
     }
     ColumnLayout {

@@ -90,6 +90,8 @@ class DictationHistoryPageModel : public QObject {
     Q_MOC_INCLUDE("ui/keyed_list_model.h")
     Q_PROPERTY(korvane::KeyedListModel* pinnedRowModel READ pinnedRowModel CONSTANT)
     Q_PROPERTY(korvane::KeyedListModel* pageRowModel READ pageRowModel CONSTANT)
+    // Whether the Pinned section shows: some pinned record matches the search.
+    Q_PROPERTY(bool hasPinnedRows READ hasPinnedRows NOTIFY changed)
     Q_PROPERTY(bool showsPager READ showsPager NOTIFY changed)
     Q_PROPERTY(QString pagerText READ pagerText NOTIFY changed)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
@@ -133,6 +135,7 @@ public:
     QString noResultsDetail() const;
     QList<DictationHistoryRow> pinnedRows() const { return pinnedRows_; }
     QList<DictationHistoryRow> pageRows() const { return pageRows_; }
+    bool hasPinnedRows() const { return !pinnedRows_.isEmpty(); }
     KeyedListModel* pinnedRowModel() const { return pinnedRowModel_; }
     KeyedListModel* pageRowModel() const { return pageRowModel_; }
     bool showsPager() const { return pageCount() >= 2; }

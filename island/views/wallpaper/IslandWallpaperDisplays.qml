@@ -132,6 +132,7 @@ Item {
             }
         }
         ListView {
+            objectName: "wallpaperDisplayList"
             // Qt's unseen highlight jumps: its glide kept the window drawing.
             highlightMoveDuration: 0
             highlightResizeDuration: 0

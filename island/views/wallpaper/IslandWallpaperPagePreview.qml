@@ -20,4 +20,27 @@ Rectangle {
         anchors.margins: ThemeMetrics.spacingL
         viewModel: preview.viewModel
     }
+
+    function listIn(item) {
+        if (item.objectName === "wallpaperDisplayList")
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = listIn(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // A picture of the displays list scrolled half a card down, a card cut at its top and its
+    // bottom: the list holds more displays than the three it shows at once. Once it is laid out.
+    Timer {
+        interval: 0
+        running: preview.viewModel !== undefined && preview.viewModel.listScrolled === true
+        onTriggered: {
+            const list = preview.listIn(page)
+            if (list)
+                list.contentY = list.originY + 18
+        }
+    }
 }

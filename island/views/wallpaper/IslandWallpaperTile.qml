@@ -26,6 +26,9 @@ IslandButton {
     Accessible.name: name
     Accessible.description: current ? qsTr("Current Wallpaper") : ""
     Accessible.selected: current
+    // Lit as the page's hovered tile, which is the pointer's but for a picture that shows one; the
+    // page hears of the pointer alone, so that a tile it holds as hovered is let go when left.
+    pointerOver: hovered || underPointer
     HoverToolTip {
         control: tile
         hovering: tile.pointerOver
@@ -33,7 +36,7 @@ IslandButton {
         delay: 0
     }
     onClicked: tile.page.use(tile.index)
-    onPointerOverChanged: tile.page.hoverTile(tile.index, tile.pointerOver)
+    onHoveredChanged: tile.page.hoverTile(tile.index, tile.hovered)
 
     contentItem: Rectangle {
         implicitWidth: tile.tileWidth

@@ -97,5 +97,26 @@ TEST_F(IslandHomeMeasuresTest, TheEmptyStateAndUpNextStandAtTheirSizes) {
     });
 }
 
+TEST_F(IslandHomeMeasuresTest, TheSmallNowPlayingWidgetGivesItsTitleTheRoomBesideItsButton) {
+    const auto view = load("IslandHomePage-everything");
+    ASSERT_NE(view, nullptr);
+    QQuickItem* layout =
+        shownItem(view->window().contentItem(), "IslandNowPlayingWidgetLayout");
+    ASSERT_NE(layout, nullptr);
+    layout->ensurePolished();
+    QQuickItem* button = shownItem(layout, "IslandWidgetButton");
+    const auto lines = shownItems(layout, "IslandMarqueeText");
+    ASSERT_EQ(lines.size(), 2u) << "the title and the artist";
+    korvane::testing::expectItemValues({
+        {"the title ends 4 before the button",
+         [&] { return placeIn(button, layout).left() - placeIn(lines[0], layout).right(); }, 4},
+        {"the artist ends there too",
+         [&] { return placeIn(button, layout).left() - placeIn(lines[1], layout).right(); }, 4},
+        {"the artist stands 1 under the title",
+         [&] { return placeIn(lines[1], layout).top() - placeIn(lines[0], layout).bottom(); }, 1},
+        {"the button is 30 across", [&] { return valueOf(button, "width"); }, 30},
+    });
+}
+
 }  // namespace
 }  // namespace korvane::app::island_home_measures_test

@@ -38,6 +38,8 @@ struct WallpaperPicture {
     int aimedAt = -1;
     // The system has no solid colours.
     bool noColors = false;
+    // The displays list scrolled part of the way, so that a card is cut at each of its edges.
+    bool listScrolled = false;
 };
 
 void fillService(PictureWallpaperService& service, const WallpaperPicture& picture) {
@@ -102,11 +104,13 @@ void fillService(PictureWallpaperService& service, const WallpaperPicture& pictu
 class IslandWallpaperPagePicture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* wallpaper READ wallpaper CONSTANT)
+    Q_PROPERTY(bool listScrolled READ listScrolled CONSTANT)
 
 public:
     IslandWallpaperPagePicture(const platform::PlatformPorts& ports,
                                const WallpaperPicture& picture)
-        : settings_(ports.defaults.standard(),
+        : listScrolled_(picture.listScrolled),
+          settings_(ports.defaults.standard(),
                     AppSettingsPlatform{ports.defaults, ports.paths, ports.mainQueue}) {
         fillService(service_, picture);
         settings_.wallpaperCollection.set(picture.collection);
@@ -122,8 +126,10 @@ public:
     }
 
     QObject* wallpaper() const { return page_.get(); }
+    bool listScrolled() const { return listScrolled_; }
 
 private:
+    bool listScrolled_;
     PictureWallpaperService service_;
     AppSettings settings_;
     IslandActionsObject actions_;
@@ -164,7 +170,7 @@ void registerIslandWallpaperViews(ViewRegistry& registry) {
         {"one-display", {.displays = 1}},
         {"two-displays", {.displays = 2}},
         {"two-displays-aimed", {.displays = 2, .aimedAt = 1}},
-        {"four-displays", {.displays = 4}},
+        {"four-displays", {.displays = 4, .listScrolled = true}},
         {"three-displays-hovered", {.displays = 3, .hovered = 2}},
         {"colors", {.collection = "colors"}},
         {"folder", {.collection = "folder:/home/ann/Pictures/Trips"}},

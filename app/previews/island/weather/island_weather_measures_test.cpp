@@ -120,5 +120,35 @@ TEST_F(IslandWeatherMeasuresTest, TheAlertChipsSourceAndCountGiveWayToItsSummary
     headline->setWidth(room);
 }
 
+TEST_F(IslandWeatherMeasuresTest, TheEmptyStateShowsItsStatesButtonsAndSpinsOnlyWhileFetching) {
+    const struct {
+        const char* picture;
+        bool spinner;
+        std::size_t buttons;
+    } cases[] = {
+        {"IslandWeatherPage-empty-loading", true, 0},
+        // No reading is on its way: an idle store, and a ready one whose reading is too old.
+        {"IslandWeatherPage-empty-idle", false, 0},
+        {"IslandWeatherPage-empty-ready-stale", false, 0},
+        {"IslandWeatherPage-empty-needs-location", false, 2},
+        // "Choose a Town…" alone: the sims' desktop has no location privacy settings to open.
+        {"IslandWeatherPage-empty-location-denied", false, 1},
+        {"IslandWeatherPage-empty-failed", false, 1},
+        {"IslandWeatherPage-empty-unavailable", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const auto view = load(c.picture);
+        ASSERT_NE(view, nullptr);
+        QQuickItem* empty = shownItem(view->window().contentItem(), "IslandWeatherEmptyState");
+        ASSERT_NE(empty, nullptr);
+        QQuickItem* spinner = shownItem(empty, "ProgressSpinner");
+        EXPECT_EQ(spinner != nullptr, c.spinner);
+        if (spinner)
+            EXPECT_TRUE(valueOf(spinner, "running").toBool());
+        EXPECT_EQ(shownItems(empty, "IslandWeatherPillButton").size(), c.buttons);
+    }
+}
+
 }  // namespace
 }  // namespace korvane::app::island_weather_measures_test

@@ -64,7 +64,7 @@ Item {
         Column {
             anchors.left: parent.left
             anchors.right: button.left
-            anchors.rightMargin: ThemeMetrics.spacingS
+            anchors.rightMargin: ThemeMetrics.spacingXs
             anchors.bottom: parent.bottom
             spacing: ThemeMetrics.spacingHairline
 
