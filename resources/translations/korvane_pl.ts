@@ -2067,7 +2067,7 @@
     </message>
     <message>
         <source>{} until full</source>
-        <translation>{} do pełnego naładowania</translation>
+        <translation>{} do naładowania</translation>
     </message>
     <message>
         <source>{} left</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>Your apps, a click away</source>
-        <translation>Twoje aplikacje na jedno kliknięcie</translation>
+        <translation>Aplikacje pod ręką</translation>
     </message>
     <message>
         <source>Add Apps</source>
@@ -4258,7 +4258,7 @@
     </message>
     <message>
         <source>Stop {}</source>
-        <translation>Zatrzymaj: {}</translation>
+        <translation>Stop: {}</translation>
     </message>
     <message>
         <source>AI Assistant Settings…</source>
@@ -4897,7 +4897,7 @@
     </message>
     <message>
         <source>Recent Screenshots Are Off</source>
-        <translation>Ostatnie zrzuty ekranu są wyłączone</translation>
+        <translation>Ostatnie zrzuty wyłączone</translation>
     </message>
     <message>
         <source>Stop Recording</source>
@@ -8250,7 +8250,7 @@
     </message>
     <message>
         <source>Nothing playing</source>
-        <translation>Nic nie jest odtwarzane</translation>
+        <translation>Nic nie gra</translation>
     </message>
 </context>
 <context>
@@ -9980,7 +9980,7 @@
     </message>
     <message>
         <source>Restart</source>
-        <translation>Uruchom ponownie</translation>
+        <translation>Od nowa</translation>
     </message>
 </context>
 <context>
@@ -11123,7 +11123,7 @@
     </message>
     <message>
         <source>System Monitor</source>
-        <translation>Monitor systemu</translation>
+        <translation>Zasoby systemu</translation>
     </message>
     <message>
         <source>How busy the processor and memory are.</source>
@@ -11189,7 +11189,7 @@
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Wyłączone w Ustawieniach</translation>
+        <translation>Wyłączone</translation>
     </message>
     <message>
         <source>Remove from Home</source>
@@ -13582,7 +13582,7 @@
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation>Klucz API (opcjonalny)</translation>
+        <translation>Opcjonalny klucz API</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
@@ -15174,7 +15174,7 @@
     <name>Shortcut</name>
     <message>
         <source>Hold</source>
-        <translation>Przytrzymanie</translation>
+        <translation>Trzymaj</translation>
     </message>
     <message>
         <source>Left {}</source>

@@ -278,7 +278,7 @@
     <name>AskBarController</name>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>Локальна модель не бачить знімків екрана. Виберіть для асистента в Налаштуваннях віддалену модель, що працює із зображеннями.</translation>
+        <translation>Локальна модель не бачить знімків екрана. Виберіть у Налаштуваннях віддалену модель для зображень.</translation>
     </message>
     <message>
         <source>There&apos;s no image on the clipboard.</source>
@@ -2960,7 +2960,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Інформація</translation>
+        <translation>Відомості</translation>
     </message>
     <message>
         <source>Complete</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>Your apps, a click away</source>
-        <translation>Ваші програми за одне клацання</translation>
+        <translation>Програми під рукою</translation>
     </message>
     <message>
         <source>Add Apps</source>
@@ -4258,7 +4258,7 @@
     </message>
     <message>
         <source>Stop {}</source>
-        <translation>Зупинити: {}</translation>
+        <translation>Стоп: {}</translation>
     </message>
     <message>
         <source>AI Assistant Settings…</source>
@@ -4859,7 +4859,7 @@
     <name>IslandCameraMirrorWidget</name>
     <message>
         <source>Off</source>
-        <translation>Вимкнено</translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Show Camera Mirror</source>
@@ -6208,7 +6208,7 @@
     </message>
     <message>
         <source>See files as they arrive</source>
-        <translation>Бачте файли, щойно вони надходять</translation>
+        <translation>Нові файли одразу видно</translation>
     </message>
     <message>
         <source>Nothing yet</source>
@@ -6465,7 +6465,7 @@
     <name>IslandFocusWidget</name>
     <message>
         <source>Off</source>
-        <translation>Вимкнено</translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Do Not Disturb</source>
@@ -6806,7 +6806,7 @@
     <name>IslandKeepAwakeWidget</name>
     <message>
         <source>Off</source>
-        <translation>Вимкнено</translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Keep Awake</source>
@@ -6893,7 +6893,7 @@
     <name>IslandKeyboardLockWidget</name>
     <message>
         <source>Off</source>
-        <translation>Вимкнено</translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Lock Keyboard</source>
@@ -10870,7 +10870,7 @@
     </message>
     <message>
         <source>Location is off for Korvane.</source>
-        <translation>Розташування для Korvane вимкнено.</translation>
+        <translation>Доступ до розташування вимкнено.</translation>
     </message>
     <message>
         <source>Open Privacy Settings…</source>
@@ -11123,7 +11123,7 @@
     </message>
     <message>
         <source>System Monitor</source>
-        <translation>Системний монітор</translation>
+        <translation>Стан системи</translation>
     </message>
     <message>
         <source>How busy the processor and memory are.</source>
@@ -11189,7 +11189,7 @@
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Вимкнено в Налаштуваннях</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Remove from Home</source>
@@ -11208,7 +11208,7 @@
     <name>IslandWidgetShelfTile</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Вимкнено в Налаштуваннях</translation>
+        <translation>Вимк. у Налаштуваннях</translation>
     </message>
     <message>
         <source>Add to Home</source>
@@ -12246,15 +12246,15 @@
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation>Перекласти диктування</translation>
+        <translation>Переклад голосу</translation>
     </message>
     <message>
         <source>Correct Selection</source>
-        <translation>Виправити виділене</translation>
+        <translation>Виправити текст</translation>
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation>Редагувати виділене</translation>
+        <translation>Редагувати текст</translation>
     </message>
     <message>
         <source>i has went to the meeting yesterday and forgot my notes</source>
@@ -12412,7 +12412,7 @@
     <name>OnboardingPracticePage</name>
     <message>
         <source>Listening…</source>
-        <translation>Прослуховування…</translation>
+        <translation>Слухаю…</translation>
     </message>
     <message>
         <source>Translate to</source>
@@ -13126,7 +13126,7 @@
     </message>
     <message>
         <source>Translate Dictation</source>
-        <translation>Перекласти диктування</translation>
+        <translation>Переклад голосу</translation>
     </message>
     <message>
         <source>Cleanup</source>
@@ -13142,7 +13142,7 @@
     </message>
     <message>
         <source>Translate Selection</source>
-        <translation>Перекласти виділене</translation>
+        <translation>Перекласти текст</translation>
     </message>
     <message>
         <source>Can&apos;t reach the LLM server. Is it running?</source>
@@ -13582,7 +13582,7 @@
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation>Ключ API (необов’язково)</translation>
+        <translation>Ключ API (якщо є)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
@@ -15174,7 +15174,7 @@
     <name>Shortcut</name>
     <message>
         <source>Hold</source>
-        <translation>Утримання</translation>
+        <translation>Тримати</translation>
     </message>
     <message>
         <source>Left {}</source>
