@@ -2018,7 +2018,7 @@
     <name>AttendeeChipsFieldModel</name>
     <message>
         <source>Add who&apos;s in the meeting</source>
-        <translation>Añadir quién está en la reunión</translation>
+        <translation>Añadir participantes</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>Your apps, a click away</source>
-        <translation>Sus aplicaciones, a un clic</translation>
+        <translation>Sus apps, a un clic</translation>
     </message>
     <message>
         <source>Add Apps</source>
@@ -5681,7 +5681,7 @@
     </message>
     <message>
         <source>No Colors Yet</source>
-        <translation>Aún no hay colores</translation>
+        <translation>Sin colores</translation>
     </message>
 </context>
 <context>
@@ -6806,7 +6806,7 @@
     <name>IslandKeepAwakeWidget</name>
     <message>
         <source>Off</source>
-        <translation>Desactivado</translation>
+        <translation>Apagado</translation>
     </message>
     <message>
         <source>Keep Awake</source>
@@ -8250,7 +8250,7 @@
     </message>
     <message>
         <source>Nothing playing</source>
-        <translation>No se reproduce nada</translation>
+        <translation>No suena nada</translation>
     </message>
 </context>
 <context>
@@ -10963,7 +10963,7 @@
     </message>
     <message>
         <source>Up Next</source>
-        <translation>A continuación</translation>
+        <translation>Próximo</translation>
     </message>
     <message>
         <source>The meeting you&apos;re in, or the next one.</source>
@@ -11051,7 +11051,7 @@
     </message>
     <message>
         <source>Screenshot</source>
-        <translation>Captura de pantalla</translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Take a screenshot of part of the screen.</source>
@@ -11123,7 +11123,7 @@
     </message>
     <message>
         <source>System Monitor</source>
-        <translation>Monitor del sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>How busy the processor and memory are.</source>
@@ -11189,7 +11189,7 @@
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Desactivado en Ajustes</translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Remove from Home</source>
@@ -13582,7 +13582,7 @@
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation>Clave de API (opcional)</translation>
+        <translation>Clave API (opcional)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>

@@ -278,7 +278,7 @@
     <name>AskBarController</name>
     <message>
         <source>The on-device model can&apos;t see screenshots. Pick a vision-capable remote model for the assistant in Settings.</source>
-        <translation>Il modello locale non può vedere gli screenshot. Scegli nelle Impostazioni un modello remoto in grado di leggere le immagini per l’assistente.</translation>
+        <translation>Il modello locale non vede gli screenshot. Scegli nelle Impostazioni un modello remoto che legga le immagini per l’assistente.</translation>
     </message>
     <message>
         <source>There&apos;s no image on the clipboard.</source>
@@ -670,7 +670,7 @@
     </message>
     <message>
         <source>Label This Session</source>
-        <translation>Assegna un’etichetta a questa sessione</translation>
+        <translation>Etichetta questa sessione</translation>
     </message>
     <message>
         <source>Filter or create…</source>
@@ -2018,7 +2018,7 @@
     <name>AttendeeChipsFieldModel</name>
     <message>
         <source>Add who&apos;s in the meeting</source>
-        <translation>Aggiungi chi partecipa alla riunione</translation>
+        <translation>Aggiungi i partecipanti</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -5681,7 +5681,7 @@
     </message>
     <message>
         <source>No Colors Yet</source>
-        <translation>Ancora nessun colore</translation>
+        <translation>Nessun colore</translation>
     </message>
 </context>
 <context>
@@ -8250,7 +8250,7 @@
     </message>
     <message>
         <source>Nothing playing</source>
-        <translation>Nessuna riproduzione</translation>
+        <translation>Nessun brano</translation>
     </message>
 </context>
 <context>
@@ -10963,7 +10963,7 @@
     </message>
     <message>
         <source>Up Next</source>
-        <translation>Prossimo</translation>
+        <translation>In arrivo</translation>
     </message>
     <message>
         <source>The meeting you&apos;re in, or the next one.</source>
@@ -11123,7 +11123,7 @@
     </message>
     <message>
         <source>System Monitor</source>
-        <translation>Monitor di sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>How busy the processor and memory are.</source>
@@ -11189,7 +11189,7 @@
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Disattivato nelle Impostazioni</translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Remove from Home</source>
@@ -11208,7 +11208,7 @@
     <name>IslandWidgetShelfTile</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Disattivato nelle Impostazioni</translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Add to Home</source>
@@ -13582,7 +13582,7 @@
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation>Chiave API (facoltativa)</translation>
+        <translation>Chiave API (se serve)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
@@ -15174,7 +15174,7 @@
     <name>Shortcut</name>
     <message>
         <source>Hold</source>
-        <translation>Pressione prolungata</translation>
+        <translation>Tieni</translation>
     </message>
     <message>
         <source>Left {}</source>

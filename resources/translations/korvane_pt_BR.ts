@@ -2018,7 +2018,7 @@
     <name>AttendeeChipsFieldModel</name>
     <message>
         <source>Add who&apos;s in the meeting</source>
-        <translation>Adicionar quem está na reunião</translation>
+        <translation>Adicionar participantes</translation>
     </message>
     <message>
         <source>Remove %1</source>
@@ -5522,7 +5522,7 @@
     </message>
     <message>
         <source>Clipboard history is off.</source>
-        <translation>O histórico da área de transferência está desativado.</translation>
+        <translation>Histórico da área de transferência desativado.</translation>
     </message>
     <message>
         <source>Clipboard history is paused.</source>
@@ -5681,7 +5681,7 @@
     </message>
     <message>
         <source>No Colors Yet</source>
-        <translation>Nenhuma cor ainda</translation>
+        <translation>Nenhuma cor</translation>
     </message>
 </context>
 <context>
@@ -11123,7 +11123,7 @@
     </message>
     <message>
         <source>System Monitor</source>
-        <translation>Monitor do sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>How busy the processor and memory are.</source>
@@ -11189,7 +11189,7 @@
     <name>IslandWidgetPreview</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Desativado em Configurações</translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Remove from Home</source>
@@ -11208,7 +11208,7 @@
     <name>IslandWidgetShelfTile</name>
     <message>
         <source>Off in Settings</source>
-        <translation>Desativado em Configurações</translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Add to Home</source>
@@ -13582,7 +13582,7 @@
     </message>
     <message>
         <source>API Key (optional)</source>
-        <translation>Chave de API (opcional)</translation>
+        <translation>Chave API (opcional)</translation>
     </message>
     <message>
         <source>Claude Code is set up to use {} on this computer.</source>
