@@ -9,6 +9,7 @@
 #include "app/view_registry/preview_links.h"
 #include "app/about/privacy/privacy_details_view_model.h"
 #include "island/island_entry_points.h"
+#include "core/format/format_locale.h"
 #include "core/logger.h"
 #include "platform/platform_ports.h"
 
@@ -60,7 +61,8 @@ std::unique_ptr<QObject> samplePrivacyDetails() {
     // weather place chosen yet.
     const PrivacyDetailsFacts facts;
     auto links = std::make_unique<PreviewLinks>();
-    auto sheet = std::make_unique<PrivacyDetailsViewModel>(PrivacyReport(inputs), facts, "en",
+    auto sheet = std::make_unique<PrivacyDetailsViewModel>(PrivacyReport(inputs), facts,
+                                                           userFormatLocale(),
                                                            links->link());
     links.release()->setParent(sheet.get());
     return sheet;

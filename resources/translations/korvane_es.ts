@@ -9998,7 +9998,7 @@
     <name>IslandTimerFace</name>
     <message>
         <source>Timer</source>
-        <translation>Temporizador</translation>
+        <translation>Tempo­rizador</translation>
     </message>
 </context>
 <context>
@@ -10947,7 +10947,7 @@
     <name>IslandWidget</name>
     <message>
         <source>Now Playing</source>
-        <translation>Reproduciendo</translation>
+        <translation>Repro­du­ciendo</translation>
     </message>
     <message>
         <source>The song playing in your music player, with its controls.</source>
@@ -11019,7 +11019,7 @@
     </message>
     <message>
         <source>Timer</source>
-        <translation>Temporizador</translation>
+        <translation>Tempo­rizador</translation>
     </message>
     <message>
         <source>Start a timer and watch it count down.</source>
@@ -15174,7 +15174,7 @@
     <name>Shortcut</name>
     <message>
         <source>Hold</source>
-        <translation>Mantener</translation>
+        <translation>Mantén</translation>
     </message>
     <message>
         <source>Left {}</source>
@@ -16036,7 +16036,7 @@
     <name>SystemSnapshot</name>
     <message>
         <source>System Processes</source>
-        <translation>Procesos del sistema</translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>

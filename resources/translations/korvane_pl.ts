@@ -10963,7 +10963,7 @@
     </message>
     <message>
         <source>Up Next</source>
-        <translation>Następne</translation>
+        <translation>Następ­ne</translation>
     </message>
     <message>
         <source>The meeting you&apos;re in, or the next one.</source>

@@ -9998,7 +9998,7 @@
     <name>IslandTimerFace</name>
     <message>
         <source>Timer</source>
-        <translation>Temporizador</translation>
+        <translation>Tempo­rizador</translation>
     </message>
 </context>
 <context>
@@ -11019,7 +11019,7 @@
     </message>
     <message>
         <source>Timer</source>
-        <translation>Temporizador</translation>
+        <translation>Tempo­rizador</translation>
     </message>
     <message>
         <source>Start a timer and watch it count down.</source>
@@ -16036,7 +16036,7 @@
     <name>SystemSnapshot</name>
     <message>
         <source>System Processes</source>
-        <translation>Processos do sistema</translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>

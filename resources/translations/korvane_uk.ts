@@ -5817,7 +5817,7 @@
     </message>
     <message>
         <source>Transcribing…</source>
-        <translation>Транскрибування…</translation>
+        <translation>Транскри­бування…</translation>
     </message>
     <message>
         <source>Listening — click to stop</source>
@@ -13138,7 +13138,7 @@
     </message>
     <message>
         <source>Edit Selection</source>
-        <translation>Редагувати виділене</translation>
+        <translation>Редагувати текст</translation>
     </message>
     <message>
         <source>Translate Selection</source>

@@ -20,13 +20,17 @@ RowLayout {
         size: 14
         color: ThemeColours.textSecondary
     }
-    ColumnLayout {
+    // A column, not a layout, takes the room the status leaves: it stacks its texts at the heights
+    // they wrap to at that width, where a layout could keep a height measured in an earlier pass
+    // at another width and let the row's last line lie over the next row.
+    Column {
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         Layout.alignment: Qt.AlignTop
         spacing: ThemeMetrics.spacingXxs
 
         Text {
-            Layout.fillWidth: true
+            width: parent.width
             text: entry.row.title
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
@@ -35,15 +39,15 @@ RowLayout {
             color: ThemeColours.textPrimary
         }
         Text {
-            Layout.fillWidth: true
+            width: parent.width
             text: entry.row.text
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: ThemeType.fontCaption
             color: ThemeColours.textSecondary
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            width: parent.width
             visible: entry.row.detail.length > 0
             spacing: ThemeMetrics.spacingHairline
 
@@ -53,7 +57,7 @@ RowLayout {
                 Text {
                     required property string modelData
 
-                    Layout.fillWidth: true
+                    width: parent.width
                     text: modelData
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap

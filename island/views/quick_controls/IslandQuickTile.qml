@@ -18,10 +18,15 @@ Item {
     implicitHeight: IslandQuickControlsTheme.tileHeight
 
     // Where the chip and the key caps do not fit side by side, the caps stand under the chip,
-    // whole, and the icon and a one-line title move up to give them room.
-    readonly property bool footStacked: chip.visible && keycap.visible
-                                        && chip.implicitWidth + IslandQuickControlsTheme.footGap
-                                           + keycap.implicitWidth > foot.width
+    // whole, and the icon and a one-line title move up to give them room. Caps that alone are
+    // wider than the foot stand on two rows in the same room, the last cap ("Hold", "×2") under
+    // the keys.
+    readonly property bool capsSplit: !chip.visible && keycap.visible
+                                      && keycap.rowWidth > foot.width
+    readonly property bool footStacked: capsSplit
+                                        || chip.visible && keycap.visible
+                                           && chip.implicitWidth + IslandQuickControlsTheme.footGap
+                                              + keycap.rowWidth > foot.width
 
     IslandButton {
         id: plate
@@ -136,9 +141,12 @@ Item {
             x: tile.footStacked ? (foot.width - width) / 2
                                 : (foot.width - foot.rowWidth) / 2
                                   + (chip.visible ? chip.width + IslandQuickControlsTheme.footGap : 0)
-            y: tile.footStacked ? IslandQuickControlsTheme.chipHeight + IslandQuickControlsTheme.footStackGap
-                                : (IslandQuickControlsTheme.chipHeight - height) / 2
+            y: tile.capsSplit ? 0
+                              : tile.footStacked ? IslandQuickControlsTheme.chipHeight + IslandQuickControlsTheme.footStackGap
+                                                 : (IslandQuickControlsTheme.chipHeight - height) / 2
             visible: tile.row.hasKey
+            split: tile.capsSplit
+            rowGap: IslandQuickControlsTheme.footStackGap
             caps: tile.row.keyCaps
             spoken: tile.row.keySpoken
             dimmed: tile.row.keyDimmed
