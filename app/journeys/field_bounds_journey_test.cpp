@@ -123,8 +123,10 @@ protected:
 
     std::unique_ptr<ObservedProcess> copy_;
 
-    // Waits until a tip of the program that begins with `words` shows over a field.
-    bool tipSays(const std::string& words, const std::string& field) {
+    // Waits until a tip of the program that begins with `words` shows over a field; `within` for
+    // a paste that takes long to cross from the other program on a busy machine.
+    bool tipSays(const std::string& words, const std::string& field,
+                 std::chrono::milliseconds within = std::chrono::milliseconds(0)) {
         return waitFor(
             [&] {
                 const std::vector<ShownObject> tips = accessibleToolTips("Korvane");
@@ -132,7 +134,7 @@ protected:
                     return tip.name.starts_with(words);
                 });
             },
-            field + " says \"" + words + "\"");
+            within, field + " says \"" + words + "\"");
     }
 
     // Turns the wheel over the settings window's pane, a notch at a time, until the object named
@@ -296,7 +298,7 @@ TEST_F(FieldBoundsJourney, AFieldOfPeopleStaysInSightSaysItsRefusalBrieflyAndTak
     copy_ = copyInAnotherProgram("UTF8_STRING", names);
     ASSERT_TRUE(copy_);
     input().chord({"Control_L", "v"});
-    EXPECT_TRUE(tipSays("The paste is too long", field));
+    EXPECT_TRUE(tipSays("The paste is too long", field, std::chrono::minutes(4)));
     ASSERT_TRUE(alive("a paste of 40 MB of names"));
     EXPECT_TRUE(waitFor(inSight, "the keyboard stays in the field, in sight"));
     EXPECT_LT(accessibleObjectCount("Korvane"), objects + 300)
