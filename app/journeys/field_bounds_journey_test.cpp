@@ -138,7 +138,9 @@ protected:
     }
 
     // Turns the wheel over the settings window's pane, a notch at a time, until the object named
-    // `name` shows; each notch is seen moving what the pane shows.
+    // `name` shows whole inside the window; each notch is seen moving what the pane shows, and the
+    // pane is seen to have come to rest before it is read again, so that a click goes where the
+    // object stands.
     bool wheelUntilShown(const std::string& name) {
         const auto settings = windowTitled("Korvane Settings");
         if (!settings)
@@ -150,13 +152,28 @@ protected:
                                   return x.name == y.name && x.frame.y == y.frame.y;
                               });
         };
+        const auto whole = [&] {
+            const auto frame = accessibleFrame("Korvane", name);
+            return frame && frame->y >= settings->frame.y &&
+                   frame->y + frame->height <= settings->frame.y + settings->frame.height;
+        };
         for (int notch = 0; notch < 40; ++notch) {
-            if (accessibleFrame("Korvane", name))
+            if (whole())
                 return true;
             const std::vector<ShownObject> before = objects();
             input().clickAt(settings->frame.x + settings->frame.width * 3 / 4,
                             settings->frame.y + settings->frame.height / 2, 5);
             if (!waitFor([&] { return !same(objects(), before); }, "the wheel scrolls the pane"))
+                return false;
+            std::vector<ShownObject> last = objects();
+            if (!waitFor(
+                    [&] {
+                        std::vector<ShownObject> now = objects();
+                        const bool still = same(now, last);
+                        last = std::move(now);
+                        return still;
+                    },
+                    "the pane comes to rest"))
                 return false;
         }
         fail("\"" + name + "\" never showed in the pane");
