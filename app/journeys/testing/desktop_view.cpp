@@ -157,6 +157,12 @@ unsigned long DesktopView::keyboardFocus() {
     return static_cast<unsigned long>(focus);
 }
 
+unsigned long DesktopView::clipboardOwner() {
+    if (!display_)
+        return 0;
+    return XGetSelectionOwner(display_, XInternAtom(display_, "CLIPBOARD", False));
+}
+
 void DesktopView::closeWindow(unsigned long window) {
     if (!display_)
         return;

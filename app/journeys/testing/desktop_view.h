@@ -78,6 +78,10 @@ public:
     // and the window manager set); 0 when none, 1 when it follows the pointer.
     unsigned long keyboardFocus();
 
+    // The window that holds the desktop's clipboard (the CLIPBOARD selection); 0 while nobody
+    // does.
+    unsigned long clipboardOwner();
+
     // Asks the window manager to close `window`, as its close button or a task bar does
     // (_NET_CLOSE_WINDOW).
     void closeWindow(unsigned long window);

@@ -42,6 +42,7 @@ std::unique_ptr<ObservedProcess> Journey::copyInAnotherProgram(const std::string
     static int copies = 0;
     const auto file = home() / ("copied-" + std::to_string(++copies));
     std::ofstream(file, std::ios::binary) << bytes;
+    const unsigned long before = view().clipboardOwner();
     // In the foreground, so that the copy lasts as long as the process object.
     auto xclip = std::make_unique<ObservedProcess>(
         "/usr/bin/xclip", desktop().environmentFor(home()),
@@ -51,6 +52,15 @@ std::unique_ptr<ObservedProcess> Journey::copyInAnotherProgram(const std::string
         fail("xclip could not be started to copy " + target);
         return nullptr;
     }
+    // xclip reads the whole file before it takes the clipboard: a paste before then would get
+    // what was copied before, or nothing.
+    if (!waitFor(
+            [&] {
+                const unsigned long now = view().clipboardOwner();
+                return now != 0 && now != before;
+            },
+            "xclip holds the clipboard with " + target))
+        return nullptr;
     note("copied " + target + " in xclip");
     return xclip;
 }
