@@ -123,10 +123,8 @@ protected:
 
     std::unique_ptr<ObservedProcess> copy_;
 
-    // Waits until a tip of the program that begins with `words` shows over a field; `within` for
-    // a paste that takes long to cross from the other program on a busy machine.
-    bool tipSays(const std::string& words, const std::string& field,
-                 std::chrono::milliseconds within = std::chrono::milliseconds(0)) {
+    // Waits until a tip of the program that begins with `words` shows over a field.
+    bool tipSays(const std::string& words, const std::string& field) {
         return waitFor(
             [&] {
                 const std::vector<ShownObject> tips = accessibleToolTips("Korvane");
@@ -134,7 +132,7 @@ protected:
                     return tip.name.starts_with(words);
                 });
             },
-            within, field + " says \"" + words + "\"");
+            field + " says \"" + words + "\"");
     }
 
     // Turns the wheel over the settings window's pane, a notch at a time, until the object named
@@ -315,7 +313,7 @@ TEST_F(FieldBoundsJourney, AFieldOfPeopleStaysInSightSaysItsRefusalBrieflyAndTak
     copy_ = copyInAnotherProgram("UTF8_STRING", names);
     ASSERT_TRUE(copy_);
     input().chord({"Control_L", "v"});
-    EXPECT_TRUE(tipSays("The paste is too long", field, std::chrono::minutes(4)));
+    EXPECT_TRUE(tipSays("The paste is too long", field));
     ASSERT_TRUE(alive("a paste of 40 MB of names"));
     EXPECT_TRUE(waitFor(inSight, "the keyboard stays in the field, in sight"));
     EXPECT_LT(accessibleObjectCount("Korvane"), objects + 300)
