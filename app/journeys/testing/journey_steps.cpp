@@ -49,14 +49,19 @@ std::string printable(const std::string& text) {
 }
 
 bool Journey::hoverIslandOpen() {
-    const auto island = restingIslandShape();
-    if (!island) {
-        fail("The resting island is not shown, so there is nothing to hover");
+    // An island that folded a moment ago still shrinks in its open window, its resting one
+    // hidden until then: aimed at while it moves, the pointer can rest beside the island.
+    const auto island =
+        stillFrameOf([&] { return restingIslandShape(); }, "the resting island");
+    if (!island)
         return false;
-    }
     input().glideTo(island->centreX(), island->centreY());
     if (waitFor([&] { return islandOpen(); }, "the island opens under the pointer"))
         return true;
+    note("the pointer rests at " + std::to_string(island->centreX()) + "," +
+         std::to_string(island->centreY()) + ", the middle of the resting island at " +
+         std::to_string(island->x) + "," + std::to_string(island->y) + " " +
+         std::to_string(island->width) + "x" + std::to_string(island->height));
     // Whether the island's window is up but draws nothing, or never came.
     for (const ShownWindow& window : programWindows())
         note("the program shows \"" + window.title + "\" at " + std::to_string(window.frame.x) +
