@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 namespace korvane::app::testing {
@@ -341,69 +342,77 @@ void tapChord(const std::string& display, const std::vector<std::string>& keysym
     XCloseDisplay(connection);
 }
 
-std::optional<ScreenPoint> windowCentre(const std::string& display, const std::string& name) {
+namespace {
+
+// The windows right under `window`.
+std::vector<Window> childrenOf(Display* connection, Window window) {
+    std::vector<Window> found;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(connection, window, &root, &parent, &children, &count)) {
+        found.assign(children, children + count);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+bool windowNamed(Display* connection, Window window, const std::string& name) {
+    char* windowName = nullptr;
+    const bool same =
+        XFetchName(connection, window, &windowName) && windowName && name == windowName;
+    if (windowName)
+        XFree(windowName);
+    return same;
+}
+
+// The centre of the first shown window, depth first from the root, that `picks`; it is told each
+// window with whether a window above it was one that `holds`.
+std::optional<ScreenPoint> shownWindowCentre(
+    const std::string& display, const std::function<bool(Display*, Window, bool inside)>& picks,
+    const std::function<bool(Display*, Window)>& holds) {
     Display* connection = openDisplay(display);
     if (!connection)
         return std::nullopt;
     std::optional<ScreenPoint> centre;
-    std::vector<Window> pending{DefaultRootWindow(connection)};
+    std::vector<std::pair<Window, bool>> pending{{DefaultRootWindow(connection), false}};
     while (!centre && !pending.empty()) {
-        const Window window = pending.back();
+        const auto [window, inside] = pending.back();
         pending.pop_back();
-        char* windowName = nullptr;
-        if (XFetchName(connection, window, &windowName) && windowName) {
-            XWindowAttributes attributes;
-            if (name == windowName && XGetWindowAttributes(connection, window, &attributes) &&
-                attributes.map_state == IsViewable) {
-                Window child = 0;
-                int x = 0, y = 0;
-                XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x,
-                                      &y, &child);
-                centre = ScreenPoint{x + attributes.width / 2, y + attributes.height / 2};
-            }
-            XFree(windowName);
+        XWindowAttributes attributes;
+        if (picks(connection, window, inside) &&
+            XGetWindowAttributes(connection, window, &attributes) &&
+            attributes.map_state == IsViewable) {
+            Window child = 0;
+            int x = 0, y = 0;
+            XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x, &y,
+                                  &child);
+            centre = ScreenPoint{x + attributes.width / 2, y + attributes.height / 2};
         }
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(connection, window, &root, &parent, &children, &count)) {
-            for (unsigned i = 0; i < count; ++i)
-                pending.push_back(children[i]);
-            if (children)
-                XFree(children);
-        }
+        const bool childrenInside = inside || holds(connection, window);
+        for (const Window child : childrenOf(connection, window))
+            pending.emplace_back(child, childrenInside);
     }
     XCloseDisplay(connection);
     return centre;
 }
 
+}  // namespace
+
+std::optional<ScreenPoint> windowCentre(const std::string& display, const std::string& name) {
+    return shownWindowCentre(
+        display,
+        [&](Display* connection, Window window, bool) {
+            return windowNamed(connection, window, name);
+        },
+        [](Display*, Window) { return false; });
+}
+
 std::optional<ScreenPoint> embeddedWindowCentre(const std::string& display,
                                                 const std::string& container,
                                                 const std::string& windowClass) {
-    Display* connection = openDisplay(display);
-    if (!connection)
-        return std::nullopt;
-    const auto childrenOf = [&](Window window) {
-        std::vector<Window> found;
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(connection, window, &root, &parent, &children, &count)) {
-            found.assign(children, children + count);
-            if (children)
-                XFree(children);
-        }
-        return found;
-    };
-    const auto named = [&](Window window) {
-        char* windowName = nullptr;
-        const bool same =
-            XFetchName(connection, window, &windowName) && windowName && container == windowName;
-        if (windowName)
-            XFree(windowName);
-        return same;
-    };
-    const auto ofClass = [&](Window window) {
+    const auto ofClass = [&](Display* connection, Window window) {
         XClassHint hint{};
         if (!XGetClassHint(connection, window, &hint))
             return false;
@@ -413,27 +422,14 @@ std::optional<ScreenPoint> embeddedWindowCentre(const std::string& display,
         XFree(hint.res_class);
         return same;
     };
-    std::optional<ScreenPoint> centre;
-    // Each window on the way down with whether it lies inside the container.
-    std::vector<std::pair<Window, bool>> pending{{DefaultRootWindow(connection), false}};
-    while (!centre && !pending.empty()) {
-        const auto [window, inside] = pending.back();
-        pending.pop_back();
-        XWindowAttributes attributes;
-        if (inside && ofClass(window) && XGetWindowAttributes(connection, window, &attributes) &&
-            attributes.map_state == IsViewable) {
-            Window child = 0;
-            int x = 0, y = 0;
-            XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &x, &y,
-                                  &child);
-            centre = ScreenPoint{x + attributes.width / 2, y + attributes.height / 2};
-        }
-        const bool childrenInside = inside || named(window);
-        for (const Window child : childrenOf(window))
-            pending.emplace_back(child, childrenInside);
-    }
-    XCloseDisplay(connection);
-    return centre;
+    return shownWindowCentre(
+        display,
+        [&](Display* connection, Window window, bool inside) {
+            return inside && ofClass(connection, window);
+        },
+        [&](Display* connection, Window window) {
+            return windowNamed(connection, window, container);
+        });
 }
 
 struct StateListener::Registration {
