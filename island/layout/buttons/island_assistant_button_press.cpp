@@ -10,11 +10,14 @@ namespace korvane {
 IslandAssistantButtonPress::IslandAssistantButtonPress(Scheduler& mainQueue,
                                                        std::function<void()> onHold,
                                                        std::function<void()> onClick)
-    : mainQueue_(mainQueue), onHold_(std::move(onHold)), onClick_(std::move(onClick)) {}
+    : mainQueue_(mainQueue),
+      onHold_(std::move(onHold)),
+      onClick_(std::move(onClick)),
+      holdClick_(mainQueue) {}
 
 void IslandAssistantButtonPress::pressed(Point at) {
     pressedAt_ = at;
-    heldThisPress_ = false;
+    holdClick_.pressed();
     holdTimer_ = mainQueue_.after(kHoldDuration, [this] { holdRecognised(); });
 }
 
@@ -30,29 +33,18 @@ void IslandAssistantButtonPress::moved(Point at) {
 void IslandAssistantButtonPress::released() {
     pressedAt_.reset();
     holdTimer_.reset();
-    if (!std::exchange(heldThisPress_, false))
-        return;
-    // The button reports its click right after the release that completes it; a release off the
-    // button completes none, and the next turn of the queue forgets the hold.
-    releasingHold_ = true;
-    releaseDelivered_ = mainQueue_.after(Duration::zero(), [this] { releasingHold_ = false; });
+    holdClick_.released();
 }
 
 void IslandAssistantButtonPress::holdRecognised() {
     pressedAt_.reset();
-    heldThisPress_ = true;
-    longPressedAt_ = mainQueue_.clock().monotonicNow();
+    holdClick_.held();
     if (onHold_)
         onHold_();
 }
 
 void IslandAssistantButtonPress::clicked() {
-    const std::optional<MonotonicTime> heldAt = std::exchange(longPressedAt_, std::nullopt);
-    if (std::exchange(releasingHold_, false)) {
-        releaseDelivered_.reset();
-        return;
-    }
-    if (heldAt && mainQueue_.clock().monotonicNow() - *heldAt < kSwallowWindow)
+    if (holdClick_.swallows())
         return;
     if (onClick_)
         onClick_();

@@ -11,9 +11,10 @@
 #include <functional>
 #include <optional>
 
-#include "core/time/clock.h"
 #include "core/geometry.h"
 #include "core/observable.h"
+#include "core/time/clock.h"
+#include "island/layout/buttons/island_hold_click.h"
 
 namespace korvane {
 
@@ -23,7 +24,6 @@ class IslandAssistantButtonPress {
 public:
     static constexpr Duration kHoldDuration = std::chrono::milliseconds(400);
     static constexpr double kHoldSlop = 10;
-    static constexpr Duration kSwallowWindow = std::chrono::seconds(1);
 
     // `onHold` opens the menu, `onClick` toggles the panel; the queue outlives the press.
     IslandAssistantButtonPress(Scheduler& mainQueue, std::function<void()> onHold,
@@ -46,13 +46,7 @@ private:
     std::function<void()> onClick_;
     std::optional<Point> pressedAt_;
     Subscription holdTimer_;
-    // When the last hold was recognised; none after the next click.
-    std::optional<MonotonicTime> longPressedAt_;
-    // Whether the press still down was held; then whether the release that ended it is being
-    // delivered, until the main queue's next turn.
-    bool heldThisPress_ = false;
-    bool releasingHold_ = false;
-    Subscription releaseDelivered_;
+    IslandHoldClick holdClick_;
 };
 
 }  // namespace korvane

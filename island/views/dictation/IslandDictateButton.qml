@@ -44,7 +44,10 @@ IslandButton {
         hold.stop()
         dictation.released()
     }
-    onCanceled: hold.stop()
+    onCanceled: {
+        hold.stop()
+        dictation.released()
+    }
     onClicked: dictation.click()
 
     // "Quick Controls" for assistive tools: opens the Quick Controls page as a hold does.

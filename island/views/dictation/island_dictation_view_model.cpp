@@ -15,9 +15,6 @@
 namespace korvane {
 namespace {
 
-// A click this soon after the long press that opened Quick Controls ends that press.
-constexpr auto kDictateLongPressSwallow = std::chrono::seconds(1);
-
 QString dictationText(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -60,7 +57,12 @@ IslandDictationViewModel::IslandDictationViewModel(IslandModel& model,
                                                    DictationIndicator& indicator,
                                                    IslandActionsObject& actions,
                                                    IslandDictationSources sources, QObject* parent)
-    : QObject(parent), model_(model), indicator_(indicator), actions_(actions), sources_(sources) {
+    : QObject(parent),
+      model_(model),
+      indicator_(indicator),
+      actions_(actions),
+      sources_(sources),
+      longPressClick_(model.scheduler()) {
     if (sources_.level)
         recorder_ = std::make_unique<IslandVoiceLevel>(*sources_.level);
     const auto follow = [this](const auto&) {
@@ -219,27 +221,16 @@ IslandDictationStripRow IslandDictationViewModel::strip(double height) const {
 }
 
 void IslandDictationViewModel::click() {
-    const WallTime now = model_.scheduler().clock().now();
-    // Held two seconds, Quick Controls opened and the release then started a dictation.
-    const bool endsLongPress = std::exchange(releasingLongPress_, false) ||
-                               (longPressedAt_ && now - *longPressedAt_ < kDictateLongPressSwallow);
-    releaseDelivered_.reset();
-    longPressedAt_.reset();
-    if (!endsLongPress)
+    if (!longPressClick_.swallows())
         send(IslandDictationAction::toggle);
 }
 
 void IslandDictationViewModel::released() {
-    if (!std::exchange(longPressDown_, false))
-        return;
-    releasingLongPress_ = true;
-    releaseDelivered_ =
-        model_.scheduler().after(Duration::zero(), [this] { releasingLongPress_ = false; });
+    longPressClick_.released();
 }
 
 void IslandDictationViewModel::longPress() {
-    longPressDown_ = true;
-    longPressedAt_ = model_.scheduler().clock().now();
+    longPressClick_.held();
     traceIslandPageOpen(IslandTab::quickControls, IslandPageOpener::hold);
     send(IslandDictationAction::quickControls);
 }

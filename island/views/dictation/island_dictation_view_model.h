@@ -18,9 +18,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/time/clock.h"
 #include "core/observable.h"
+#include "core/time/clock.h"
 #include "island/actions/island_page_actions.h"
+#include "island/layout/buttons/island_hold_click.h"
 
 namespace korvane {
 
@@ -144,12 +145,7 @@ private:
     IslandActionsObject& actions_;
     IslandDictationSources sources_;
     std::unique_ptr<IslandVoiceLevel> recorder_;
-    std::optional<WallTime> longPressedAt_;
-    // Whether the press still down was a long one; then whether the release that ended it is
-    // being delivered, until the main queue's next turn.
-    bool longPressDown_ = false;
-    bool releasingLongPress_ = false;
-    Subscription releaseDelivered_;
+    IslandHoldClick longPressClick_;
     int revision_ = 0;
     std::vector<Subscription> watches_;
 };
