@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -165,8 +166,8 @@ std::vector<std::string> textFaults(QQuickItem& text, const QRectF& drawn, QQuic
         const int lines = text.property("maximumLineCount").toInt();
         // Qt Quick sets its own text (not the desktop's) with the font's unhinted advances.
         const bool designMetrics = text.property("renderType").toInt() != 1;
-        if (breaksInsideWord(text.property("text").toString(), font, text.width() - padding,
-                             lines, designMetrics))
+        if (breaksInsideWord(text.property("text").toString(), font, text.width() - padding, lines,
+                             designMetrics))
             faults.push_back("broken inside a word");
     }
     // An ancestor that clips it, or the window's edge, cuts what is drawn past it.
@@ -272,11 +273,13 @@ public:
     ~ShownLanguage() {
         installLocalizer(nullptr);
         ui::installProgramFont("en-US");
+        QLocale::setDefault(qtDefault_);
     }
     bool loaded() const { return translator_ != nullptr; }
 
 private:
     korvane::testing::ScopedIcuDefaults icu_;
+    const QLocale qtDefault_;
     std::unique_ptr<QTranslator> translator_;
 };
 

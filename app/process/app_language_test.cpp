@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
 
+#include <QLocale>
 #include <QTranslator>
 #include <optional>
 #include <string>
@@ -137,13 +138,16 @@ TEST(LaunchLanguageTest, ArgumentsWinOverThePreferenceAndOnlyLanguageTagsCount) 
 TEST(LaunchLanguageTest, SetsTheIcuDefaultLocale) {
     ui::testing::testApplication();
     const icu::Locale saved = icu::Locale::getDefault();
+    const QLocale savedQt;
     const auto translator = useInterfaceLanguage("pt-BR");
     EXPECT_STREQ(icu::Locale::getDefault().getLanguage(), "pt");
     EXPECT_STREQ(icu::Locale::getDefault().getCountry(), "BR");
+    EXPECT_EQ(QLocale().name(), QStringLiteral("pt_BR")) << "Qt's formats follow it too";
     // The catalogue file of "pt-BR" is korvane_pt_BR.qm.
     EXPECT_NE(translator, nullptr) << "the program ships its Brazilian Portuguese catalogue";
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale::setDefault(saved, status);
+    QLocale::setDefault(savedQt);
 }
 
 }  // namespace

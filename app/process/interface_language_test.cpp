@@ -5,6 +5,7 @@
 #include <unicode/locid.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTranslator>
@@ -31,9 +32,11 @@ protected:
     void TearDown() override {
         UErrorCode status = U_ZERO_ERROR;
         icu::Locale::setDefault(icuDefault, status);
+        QLocale::setDefault(qtDefault);
     }
 
     const icu::Locale icuDefault = icu::Locale::getDefault();
+    const QLocale qtDefault;
 };
 
 bool showsText(const QQuickItem& item, const QString& text) {

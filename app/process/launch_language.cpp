@@ -84,8 +84,10 @@ std::unique_ptr<QTranslator> useInterfaceLanguage(const std::string& code,
     if (U_FAILURE(status))
         launchLanguageLogger().warning("ICU has no locale for {}: {}", code, u_errorName(status));
 
-    auto translator = std::make_unique<QTranslator>();
+    // Qt's own formats (QLocale()) follow the interface language too, as ICU's do.
     const QLocale locale(QString::fromStdString(code));
+    QLocale::setDefault(locale);
+    auto translator = std::make_unique<QTranslator>();
     if (!translator->load(locale, QStringLiteral("korvane"), QStringLiteral("_"),
                           QString::fromUtf8(catalogueFolder.data(),
                                             static_cast<qsizetype>(catalogueFolder.size())))) {
