@@ -4,7 +4,7 @@ import Korvane.Ui
 
 Rectangle {
     implicitWidth: label.implicitWidth + 2 * ThemeMetrics.spacingS
-    implicitHeight: label.implicitHeight + 2 * ThemeMetrics.spacingHairline
+    implicitHeight: label.implicitHeight + 3
     radius: height / 2
     color: ThemeColours.withAlpha(ThemeColours.warning, 0.15)
 

@@ -118,13 +118,14 @@ SettingsForm {
                         Rectangle {
                             implicitWidth: 30
                             implicitHeight: 30
-                            radius: ThemeMetrics.radiusSmall
+                            radius: 8
                             color: ThemeColours.quietFill
 
                             SymbolIcon {
                                 anchors.centerIn: parent
                                 symbol: remoteRow.modelData.symbol
                                 size: 15
+                                weight: Font.Medium
                                 color: ThemeColours.textSecondary
                             }
                         }
@@ -153,6 +154,7 @@ SettingsForm {
                         SymbolIcon {
                             symbol: "chevron.right"
                             size: ThemeType.fontCaption
+                            weight: Font.DemiBold
                             color: ThemeColours.textTertiary
                         }
                     }

@@ -15,7 +15,7 @@ Column {
 
     required property IslandColorsPageModel colors
 
-    spacing: ThemeMetrics.spacingS
+    spacing: IslandColorsTheme.formatListSpacing
 
     IslandPanelTitle {
         text: qsTr("Copy As")

@@ -21,7 +21,7 @@ Item {
     Column {
         anchors.centerIn: parent
         width: Math.min(parent.width, IslandColorsTheme.emptyTextWidth + 2 * ThemeMetrics.spacingXxxl)
-        spacing: ThemeMetrics.spacingS
+        spacing: IslandColorsTheme.emptySpacing
         visible: page.colors !== null && !page.colors.hasColors
 
         IslandSymbol {
@@ -37,7 +37,7 @@ Item {
             textFormat: Text.PlainText
             Accessible.role: Accessible.StaticText
             Accessible.name: text
-            font.pixelSize: ThemeType.fontTitle3
+            font.pixelSize: IslandColorsTheme.emptyTitle
             font.weight: Font.DemiBold
             color: ThemeColours.islandText
         }
@@ -53,13 +53,18 @@ Item {
             font.pixelSize: ThemeType.fontCallout
             color: ThemeColours.withAlpha(ThemeColours.islandText, 0.5)
         }
+        // The Pick button, with its extra room above it.
         Item {
-            width: 1
-            height: ThemeMetrics.spacingXxs
-        }
-        IslandColorPickButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            onClicked: page.colors.pick()
+            width: parent.width
+            height: pick.height + IslandColorsTheme.emptyPickExtraGap
+
+            IslandColorPickButton {
+                id: pick
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                onClicked: page.colors.pick()
+            }
         }
     }
 

@@ -46,6 +46,12 @@ QtObject {
     readonly property real tile: 30
     readonly property real tileRadius: 7
     readonly property real tileGap: 7
+    // The empty page's stack, its "No Colors Yet" title and the extra room above its Pick button;
+    // the Copy As list's rows.
+    readonly property real emptySpacing: 7
+    readonly property int emptyTitle: 14
+    readonly property real emptyPickExtraGap: 4
+    readonly property real formatListSpacing: 7
     readonly property real selectedRadius: 9
     readonly property real historyGap: 7
     readonly property real historyHeader: 14

@@ -18,8 +18,10 @@ IslandButton {
     property real room: Infinity
     // The width it takes with the room it wants.
     readonly property real naturalWidth: titleOnOneLine.advanceWidth + wantedSymbolRoom
-                                         + 2 * ThemeMetrics.spacingL
-    readonly property real wantedSymbolRoom: symbol !== "" ? ThemeType.fontCallout + ThemeMetrics.spacingXs : 0
+                                         + 2 * IslandControlsTheme.capsulePadding
+    readonly property real wantedSymbolRoom: symbol !== ""
+                                             ? IslandControlsTheme.capsuleSymbol + IslandControlsTheme.capsuleSpacing
+                                             : 0
     readonly property bool squeezed: naturalWidth > room
     readonly property real symbolRoom: squeezed ? 0 : wantedSymbolRoom
 
@@ -58,7 +60,7 @@ IslandButton {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(Math.ceil(titleOnOneLine.advanceWidth),
-                                capsule.room - 2 * ThemeMetrics.spacingL - capsule.symbolRoom)
+                                capsule.room - 2 * IslandControlsTheme.capsulePadding - capsule.symbolRoom)
                 text: capsule.title
                 textFormat: Text.PlainText
                 font.pixelSize: IslandControlsTheme.capsuleTitle
