@@ -134,6 +134,8 @@ TYPED_TEST(PasteboardContractTest, PngBytesAndFilesRoundTripUnchanged) {
     pasteboard.writeFiles(files);
     EXPECT_EQ(pasteboard.files(), files);
     EXPECT_FALSE(pasteboard.png().has_value());
+    // A calculator would read a number out of a file's name.
+    EXPECT_FALSE(pasteboard.text().has_value()) << "a file list holds no text";
 }
 
 TYPED_TEST(PasteboardContractTest, ReadsLocalFilesFromAUriList) {

@@ -74,8 +74,7 @@ std::optional<bool> serverNamesThisProgramAsOwner() {
     const xcb_window_t window = owner->owner;
     std::free(owner);
     const xcb_setup_t* setup = xcb_get_setup(connection);
-    return window != XCB_NONE &&
-           (window & ~setup->resource_id_mask) == setup->resource_id_base;
+    return window != XCB_NONE && (window & ~setup->resource_id_mask) == setup->resource_id_base;
 }
 
 }  // namespace
@@ -113,8 +112,11 @@ std::optional<std::string> PasteboardQt::readData(std::string_view type) const {
     if (!mime)
         return std::nullopt;
     // Qt gathers the X11 text targets (UTF8_STRING, text/plain;charset=utf-8, ...) into text().
+    // Its text() also writes out a file list's addresses: a clipboard offering files alone holds
+    // no text.
     if (type == kTextType) {
-        if (!mime->hasText())
+        if (!mime->hasFormat(
+                QString::fromUtf8(kTextType.data(), static_cast<qsizetype>(kTextType.size()))))
             return std::nullopt;
         return mime->text().toStdString();
     }
