@@ -24,6 +24,8 @@ void IslandModel::closeMenus() {
     isRecordMenuOpen.set(false);
     isAssistantMenuOpen.set(false);
     isAppMenuOpen.set(false);
+    isDownloadMenuOpen.set(false);
+    isClipMenuOpen.set(false);
 }
 
 bool IslandModel::anyMenuOpen() const {

@@ -61,6 +61,13 @@ public:
     Observable<bool> isAssistantMenuOpen{false};
     // The Apps page's menu of one tile shows.
     Observable<bool> isAppMenuOpen{false};
+    // The Downloads page's menu of one download shows.
+    Observable<bool> isDownloadMenuOpen{false};
+    // The Clipboard page's menu of one clip shows.
+    Observable<bool> isClipMenuOpen{false};
+    // The screenshot card pops out of the screenshot button over the open island. Only Escape
+    // turns it off (closeMenus() leaves it): the card's view model then dismisses the preview.
+    Observable<bool> isScreenshotCardOpen{false};
     // The island was opened from its shortcut, or a tool's hold opened its page: Escape folds
     // it. Cleared as it folds.
     Observable<bool> foldsOnEscape{false};

@@ -1,5 +1,6 @@
 #include "app/settings_window/assistant/edit_sheet_window.h"
 
+#include <QEvent>
 #include <QQuickView>
 #include <QTimer>
 #include <utility>
@@ -8,6 +9,32 @@
 #include "platform/linux/windows/asking_window.h"
 
 namespace korvane::app {
+
+namespace {
+
+// The window manager's close of the sheet's window (its title bar's close button, Alt+F4) asks
+// for the sheet's own close, as Cancel does: the window stays until `closes` drops it, still
+// active, so that the keyboard goes back to the window the sheet was asked from.
+class ClosesAsTheSheet : public QObject {
+public:
+    ClosesAsTheSheet(std::function<void()> closes, QObject* window)
+        : QObject(window), closes_(std::move(closes)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        closes_();
+        return true;
+    }
+
+private:
+    std::function<void()> closes_;
+};
+
+}  // namespace
 
 EditSheetWindow::EditSheetWindow(QQmlEngine& engine) : engine_(engine) {}
 
@@ -27,9 +54,10 @@ void EditSheetWindow::show(const MakeViewModel& makeViewModel, const LookOf& loo
                 close();
         });
     };
-    viewModel_ = makeViewModel(std::move(dismiss));
+    viewModel_ = makeViewModel(dismiss);
     const Look look = lookOf(*viewModel_);
     window_ = std::make_unique<QQuickView>(&engine_, nullptr);
+    new ClosesAsTheSheet(dismiss, window_.get());
     window_->setTitle(look.title);
     window_->setFlags(look.flags | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window_->setResizeMode(look.sizedByView ? QQuickView::SizeViewToRootObject

@@ -4,7 +4,8 @@
 // template's). It holds one sheet at a time: a QML view over a view model of its own. show()
 // replaces the sheet shown before; the `dismiss` it hands the view model's maker closes the
 // window once the click that called it (Save, Cancel) is done, unless another sheet has been
-// shown by then; closing the window drops the sheet. A sheet of the window it was asked from
+// shown by then; closing the window (its title bar's close button, the window manager's close)
+// drops the sheet as Cancel does. A sheet of the window it was asked from
 // goes with that window when it closes, and as the sheet goes the keyboard goes back to that
 // window, on the control that had it (the one that opened the sheet): the window manager left
 // the keyboard with no window. A view that does not load is logged and the window shown all the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -87,6 +88,48 @@ TEST(RemoteModelEditWindowTest, OneSheetAtATimeAndSaveStoresTheEngineAndCloses) 
     QCoreApplication::processEvents();
     ASSERT_NE(sheet.window(), nullptr);
     EXPECT_EQ(shownName(*sheet.window()), "Home");
+}
+
+// The window manager's close of the sheet (its title bar's close button, Alt+F4) is the sheet's
+// Cancel: the sheet and its view model go, nothing is stored, and the keyboard goes back to the
+// window the sheet was asked from, on the control that opened it.
+TEST(RemoteModelEditWindowTest, TheWindowManagersCloseDropsTheSheetAndGivesTheKeyboardBack) {
+    ui::testing::testApplication();
+    QQmlEngine engine;
+    configureQmlEngine(engine);
+    SimProgramPlatform platform;
+    korvane::testing::SettingsHarness harness;
+    AppSettings& settings = harness.load();
+    QQuickView asking;
+    asking.setTitle(QStringLiteral("Settings"));
+    asking.resize(400, 300);
+    QQuickItem opener(asking.contentItem());
+    opener.setActiveFocusOnTab(true);
+    asking.show();
+    asking.requestActivate();
+    opener.forceActiveFocus();
+    ASSERT_TRUE(runUntil(platform, [&] { return asking.isActive() && opener.hasActiveFocus(); }));
+    RemoteModelEditWindow sheet(engine, platform.ports(), settings);
+
+    sheet.show(serverEngine("5B0E6C1A-2F3D-4A8B-9C7E-1D2F3A4B5C6D", "Work"), true);
+    ASSERT_NE(sheet.window(), nullptr);
+    ASSERT_TRUE(runUntil(platform, [&] { return sheet.window()->isActive(); }));
+    const QPointer<QObject> viewModel =
+        sheet.window()->rootObject()->property("viewModel").value<QObject*>();
+    ASSERT_NE(viewModel, nullptr);
+    // What the window manager's close comes to: a close event the sheet's window is sent.
+    sheet.window()->close();
+    EXPECT_TRUE(runUntil(platform, [&] { return sheet.window() == nullptr; }));
+    EXPECT_EQ(viewModel, nullptr) << "the hidden sheet's view model goes with it";
+    EXPECT_TRUE(runUntil(platform, [&] { return asking.isActive(); }))
+        << "the Settings window has the keyboard again";
+    EXPECT_TRUE(opener.hasActiveFocus()) << "on the control that opened the sheet";
+    EXPECT_TRUE(settings.remoteModels.get().empty()) << "a closed sheet stores nothing";
+
+    // A sheet shown again after the close opens as before.
+    sheet.show(serverEngine("5B0E6C1A-2F3D-4A8B-9C7E-1D2F3A4B5C6D", "Work"));
+    ASSERT_NE(sheet.window(), nullptr);
+    EXPECT_TRUE(sheet.window()->isVisible());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 // IslandKeys: the keys the island takes from the desktop while it needs them, though it never
 // takes the keyboard focus. While one of its menus shows (a tool's hold menu, the record or the
-// assistant menu, the Apps page's tile menu), Escape closes it, and the arrows, Tab, Return and
+// assistant menu, the menus of the Apps, Downloads and Clipboard pages, the Music page's mixer
+// and playlists cards, the screenshot card), Escape closes it, and the arrows, Tab, Return and
 // Space walk and choose its rows (they go to the menu as the model's menu key); while the island
 // is open from its shortcut, or on a page a tool's hold opened, Escape then folds it (a pinned
 // island stays). While one of the island's pages types (the calculator, the emoji picker, the
@@ -39,6 +40,7 @@ public:
 
 private:
     bool aMenuShows() const;
+    bool musicCardShows() const;
     bool pageTypes() const { return pageTypes_ && pageTypes_(); }
 
     IslandModel& model_;

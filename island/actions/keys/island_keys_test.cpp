@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/scheduling/manual_scheduler.h"
@@ -18,7 +20,8 @@ protected:
 
     std::vector<Observable<bool>*> menus() {
         return {&model.isKeepAwakeMenuOpen, &model.isKeyboardLockMenuOpen, &model.isFocusMenuOpen,
-                &model.isRecordMenuOpen,    &model.isAssistantMenuOpen,    &model.isAppMenuOpen};
+                &model.isRecordMenuOpen,    &model.isAssistantMenuOpen,    &model.isAppMenuOpen,
+                &model.isDownloadMenuOpen,  &model.isClipMenuOpen,         &model.isScreenshotCardOpen};
     }
     bool anyMenuShows() {
         for (Observable<bool>* open : menus())
@@ -83,6 +86,68 @@ TEST_F(IslandKeysTest, EveryMenuClosesOnEscapeAndHasTheMenuKeysWhileItShows) {
         EXPECT_TRUE(keys.escape());
         EXPECT_FALSE(open->get()) << "Escape closes every menu, the Apps page's tile menu too";
         EXPECT_FALSE(keys.takesMenuKeys.get());
+    }
+}
+
+// The pages' own menus and cards: while one shows, the island holds the menu keys and Escape closes
+// it, then folds an island opened by its shortcut. The Music page's side cards count only on the
+// open Music page: the song peek shows them too, and the peek takes no keys from the desktop.
+TEST_F(IslandKeysTest, APagesMenuOrCardTakesTheKeysAndEscapeClosesItBeforeTheIslandFolds) {
+    struct Case {
+        const char* what;
+        IslandTab tab;
+        IslandPresentation presentation;
+        std::function<void()> open;
+        std::function<bool()> shows;
+        bool taken;
+    };
+    const auto flag = [](Observable<bool>& open) {
+        return std::pair{std::function<void()>([&open] { open.set(true); }),
+                         std::function<bool()>([&open] { return open.get(); })};
+    };
+    const auto panel = [this](IslandMusicPanel shown) {
+        return std::pair{std::function<void()>([this, shown] { model.musicPanel.set(shown); }),
+                         std::function<bool()>([this] { return model.musicPanel.get().has_value(); })};
+    };
+    const auto [download, downloadShows] = flag(model.isDownloadMenuOpen);
+    const auto [clip, clipShows] = flag(model.isClipMenuOpen);
+    const auto [card, cardShows] = flag(model.isScreenshotCardOpen);
+    const auto [mixer, mixerShows] = panel(IslandMusicPanel::mixer);
+    const auto [playlists, playlistsShows] = panel(IslandMusicPanel::playlists);
+    const Case cases[] = {
+        {"the Downloads page's menu", IslandTab::downloads, IslandPresentation::expanded, download,
+         downloadShows, true},
+        {"the Clipboard page's clip menu", IslandTab::clipboard, IslandPresentation::expanded, clip,
+         clipShows, true},
+        {"the screenshot card", IslandTab::home, IslandPresentation::expanded, card, cardShows,
+         true},
+        {"the Music page's mixer", IslandTab::music, IslandPresentation::expanded, mixer,
+         mixerShows, true},
+        {"the Music page's playlists", IslandTab::music, IslandPresentation::expanded, playlists,
+         playlistsShows, true},
+        {"the song peek's mixer", IslandTab::music, IslandPresentation::peek, mixer, mixerShows,
+         false},
+    };
+    for (const Case& c : cases) {
+        model.tab.set(c.tab);
+        model.presentation.set(c.presentation);
+        stage.shownPresentation = c.presentation;
+        stage.steps.clear();
+        model.foldsOnEscape.set(c.presentation == IslandPresentation::expanded);
+        c.open();
+        ASSERT_TRUE(c.shows()) << c.what;
+        EXPECT_EQ(keys.takesMenuKeys.get(), c.taken) << c.what;
+        EXPECT_EQ(keys.menuKey(IslandMenuKeyKind::down, false), c.taken) << c.what;
+        EXPECT_EQ(keys.escape(), c.taken) << c.what;
+        EXPECT_EQ(c.shows(), !c.taken) << c.what;
+        EXPECT_TRUE(stage.steps.empty()) << c.what << ": the first Escape only closes it";
+        EXPECT_FALSE(keys.takesMenuKeys.get()) << c.what;
+        if (!c.taken) {
+            model.musicPanel.set(std::nullopt);
+            continue;
+        }
+        EXPECT_TRUE(keys.escape()) << c.what;
+        EXPECT_EQ(stage.steps, std::vector<std::string>{"fold"}) << c.what;
     }
 }
 

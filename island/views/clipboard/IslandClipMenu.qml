@@ -1,14 +1,15 @@
 // A clip's context menu over the Clipboard page: a backdrop that closes it, and the panel beside
 // the card (on its right where it fits, else on its left), its rows the page model's: Copy or
 // Paste, Paste as Plain Text, Open Link, Copy Text or Show in File Manager, then Delete in red.
-// Drawn while the page model names a clip whose card position the page knows.
+// Drawn while the page model names a clip whose card position the page knows. While it shows,
+// the keys the island holds for its menus walk its rows and Esc closes it.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
 import Korvane.Island
 import Korvane.Ui
 
-Item {
+MenuFocusScope {
     id: menu
 
     required property IslandClipboardPageModel clipboard
@@ -17,7 +18,12 @@ Item {
     readonly property point place: clipboard.menuClip === "" ? Qt.point(0, 0)
         : clipboard.menuPlace(cardCorner.x, cardCorner.y, width, height)
 
-    visible: clipboard.menuClip !== ""
+    open: clipboard.menuClip !== ""
+    // The page's window never has the keyboard focus: the keys the island holds for its menus
+    // walk the rows.
+    IslandMenuKeys.open: open
+    onCloseRequested: menu.clipboard.closeMenu()
+    visible: open
 
     MouseArea {
         anchors.fill: parent

@@ -149,6 +149,7 @@ void IslandClipboardPageModel::refresh() {
 
 void IslandClipboardPageModel::redraw() {
     cards_->show(shownClips());
+    menuShare_.publish(menu_.has_value());
     Q_EMIT changed();
 }
 
@@ -485,6 +486,10 @@ void IslandClipboardPageModel::toggleMenu(const QString& id) {
     else
         menu_ = clip->id;
     redraw();
+}
+
+void IslandClipboardPageModel::shareMenuWith(Observable<bool>& open) {
+    menuShare_.share(open, menu_.has_value(), [this] { closeMenu(); });
 }
 
 void IslandClipboardPageModel::closeMenu() {

@@ -25,6 +25,7 @@
 
 #include "core/observable.h"
 #include "core/uuid.h"
+#include "island/views/controls/input/island_menu_share.h"
 #include "island/views/drag/island_drag_offer.h"
 #include "tools/clipboard/clip_filter.h"
 
@@ -120,6 +121,9 @@ public:
     Q_INVOKABLE void togglePin(const QString& clip);
     Q_INVOKABLE void toggleMenu(const QString& clip);
     Q_INVOKABLE void closeMenu();
+    // Tells the island whether the menu shows (so that Escape closes it and the menu keys walk
+    // it) and closes the menu when the island turns it off; `open` outlives the page.
+    void shareMenuWith(Observable<bool>& open);
     Q_INVOKABLE void choose(const QString& row);
     // The mouse button went down on a card (the clip's drag is made ready) or up again.
     Q_INVOKABLE void pressCard(const QString& clip, bool down);
@@ -168,6 +172,7 @@ private:
     ClipFilter filter_ = ClipFilter::all;
     bool confirmingClear_ = false;
     std::optional<Uuid> menu_;
+    IslandMenuShare menuShare_;
     std::vector<Uuid> order_;
     std::vector<Subscription> watches_;
     Subscription minuteTick_;

@@ -1,7 +1,8 @@
 // The menu of one download, drawn over the page beside its cell: a dark panel of rows (Open, Show
 // in File Manager, Copy, Copy Download Link, Move to Trash, as the download's state allows), the
 // destructive ones in red under a divider. It fades in on its 0.18 s spring as it opens. A click
-// outside it closes it, at once; a row closes it, then acts.
+// outside it closes it, at once; a row closes it, then acts. While it shows, the keys the island
+// holds for its menus walk its rows and Esc closes it.
 // Qt 6.4's qmllint takes ids used inside this file's delegates for unqualified names.
 // qmllint disable unqualified
 // The content items it gives its controls carry ids and so are made at once, not deferred.
@@ -10,14 +11,18 @@ import QtQuick
 import Korvane.Island
 import Korvane.Ui
 
-Item {
+MenuFocusScope {
     id: menu
 
     property IslandDownloadsPageModel downloads
     // The cell the menu belongs to.
     property Item cell
-    readonly property bool open: downloads !== null && downloads.menuId !== ""
-                                 && downloads.menuRows.length > 0 && cell !== null
+    open: downloads !== null && downloads.menuId !== "" && downloads.menuRows.length > 0
+          && cell !== null
+    // The page's window never has the keyboard focus: the keys the island holds for its menus
+    // walk the rows.
+    IslandMenuKeys.open: open
+    onCloseRequested: menu.downloads.closeMenu()
     // The width the widest row's symbol and title need, with the panel's inset around it.
     property real need: 0
     readonly property rect frame: open && panel.height >= 0

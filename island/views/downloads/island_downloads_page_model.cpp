@@ -292,6 +292,7 @@ void IslandDownloadsPageModel::refresh() {
     }
     folderChipModel_->setRows(folderChips_);
     cellModel_->setRows(cells_);
+    menuShare_.publish(menuId_.has_value());
     Q_EMIT changed();
 }
 
@@ -416,6 +417,10 @@ void IslandDownloadsPageModel::closeMenu() {
         return;
     menuId_.reset();
     refresh();
+}
+
+void IslandDownloadsPageModel::shareMenuWith(Observable<bool>& open) {
+    menuShare_.share(open, menuId_.has_value(), [this] { closeMenu(); });
 }
 
 void IslandDownloadsPageModel::choose(int item) {

@@ -24,6 +24,7 @@
 
 #include "core/time/clock.h"
 #include "core/observable.h"
+#include "island/views/controls/input/island_menu_share.h"
 #include "island/views/drag/island_drag_offer.h"
 #include "tools/downloads/download_item.h"
 
@@ -124,6 +125,9 @@ public:
     Q_INVOKABLE void pressButton(const QString& id, int kind);
     Q_INVOKABLE void toggleMenu(const QString& id);
     Q_INVOKABLE void closeMenu();
+    // Tells the island whether the menu shows (so that Escape closes it and the menu keys walk
+    // it) and closes the menu when the island turns it off; `open` outlives the page.
+    void shareMenuWith(Observable<bool>& open);
     // A cell's "Show in File Manager" for assistive tools: shows the file in the file manager and
     // leaves an open menu as it is.
     Q_INVOKABLE void reveal(const QString& id);
@@ -154,6 +158,7 @@ private:
     Scheduler& timers_;
     std::optional<std::string> filter_;
     std::optional<std::string> menuId_;
+    IslandMenuShare menuShare_;
     bool shown_ = false;
     Screen screen_ = IntroScreen;
     Area area_ = ItemsArea;

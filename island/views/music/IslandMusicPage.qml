@@ -326,6 +326,7 @@ Item {
         pointerX: place !== null ? place.pointerX : width / 2
         showsPointer: place !== null && place.showsPointer
         visible: page.music !== null && page.music.playing && page.music.mixerOpen
+        menuShown: visible
 
         Loader {
             id: mixerLoader
@@ -362,6 +363,7 @@ Item {
         pointerX: place !== null ? place.pointerX : width / 2
         showsPointer: place !== null && place.showsPointer
         visible: page.music !== null && page.music.playing && page.music.playlistsOpen
+        menuShown: visible
 
         MouseArea {
             width: parent.width

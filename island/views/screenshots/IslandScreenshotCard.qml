@@ -2,7 +2,7 @@
 // screenshot button has published its bounds, the result card pops out of the button (under it
 // at the top edge, over it at the bottom edge, placed as the record button's pop-outs are) in a
 // 376 x 148 card; a click anywhere beside it closes the preview. It fades in quickly as a preview
-// comes and goes at once.
+// comes and goes at once. While it shows, Esc closes it and the arrows walk its buttons.
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
@@ -26,6 +26,14 @@ Item {
 
     visible: shown
     opacity: shown ? 1 : 0
+
+    // While the card shows, Escape closes it and the keys the island holds for its menus walk
+    // its buttons.
+    Binding {
+        target: popOut.card
+        property: "cardShown"
+        value: popOut.shown
+    }
 
     // While shown, the card follows the button wherever the tools row lays it out.
     Timer {
@@ -60,6 +68,7 @@ Item {
             id: panel
 
             castsShadow: !popOut.ownWindow
+            menuShown: popOut.shown
             width: popOut.screenshot.cardWidth
             pointsUp: popOut.placement.pointsUp
             pointerX: popOut.placement.pointerX

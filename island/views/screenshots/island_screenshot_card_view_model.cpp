@@ -62,12 +62,27 @@ IslandScreenshotCardViewModel::IslandScreenshotCardViewModel(IslandModel& model,
             [this](const std::optional<ScreenshotStripState>&) { followStrip(); }));
     }
     watches_.push_back(model_.toast.subscribe([this](const auto&) { emit toastChanged(); }));
+    cardClosings_ = model_.isScreenshotCardOpen.subscribe([this](bool open) {
+        if (!open && cardShown_)
+            dismiss();
+    });
     refresh();
     followStrip();
 }
 
 IslandScreenshotCardViewModel::~IslandScreenshotCardViewModel() {
     *alive_ = false;
+    cardClosings_.reset();
+    if (cardShown_)
+        model_.isScreenshotCardOpen.set(false);
+}
+
+void IslandScreenshotCardViewModel::setCardShown(bool shown) {
+    if (shown == cardShown_)
+        return;
+    cardShown_ = shown;
+    model_.isScreenshotCardOpen.set(shown);
+    emit cardShownChanged();
 }
 
 void IslandScreenshotCardViewModel::showRecord(std::optional<Uuid> id) {

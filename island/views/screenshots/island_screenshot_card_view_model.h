@@ -77,6 +77,10 @@ private:
     // The island's toast; empty: none.
     Q_PROPERTY(QString toast READ toast NOTIFY toastChanged)
     // The result card in the peek.
+    // The view says while the result card pops out over the open island: the island then holds
+    // Escape and the menu keys for it (IslandModel::isScreenshotCardOpen), and Escape dismisses
+    // the preview.
+    Q_PROPERTY(bool cardShown READ cardShown WRITE setCardShown NOTIFY cardShownChanged)
     Q_PROPERTY(double peekResultWidth READ peekResultWidth CONSTANT)
     Q_PROPERTY(double peekResultHeight READ peekResultHeight CONSTANT)
 
@@ -107,6 +111,8 @@ public:
     bool stripShown() const { return strip_.has_value(); }
     QString stripText() const;
     QString toast() const;
+    bool cardShown() const { return cardShown_; }
+    void setCardShown(bool shown);
     double peekResultWidth() const { return kIslandScreenshotPeekResultSize.width; }
     double peekResultHeight() const { return kIslandScreenshotPeekResultSize.height; }
 
@@ -151,6 +157,7 @@ signals:
     void stripChanged();
     void toastChanged();
     void picturesChanged();
+    void cardShownChanged();
 
 private:
     void refresh();
@@ -181,6 +188,8 @@ private:
     std::unordered_set<std::string> asked_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<Subscription> watches_;
+    bool cardShown_ = false;
+    Subscription cardClosings_;
 };
 
 }  // namespace korvane

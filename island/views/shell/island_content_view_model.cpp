@@ -77,6 +77,7 @@ IslandContentViewModel::IslandContentViewModel(IslandModel& model, IslandActions
     if (pages.clipboard && pages.settings) {
         clipboard_ = std::make_unique<IslandClipboardPageModel>(*pages.clipboard, *pages.settings,
                                                                 actions_, model_.scheduler());
+        clipboard_->shareMenuWith(model_.isClipMenuOpen);
     }
     if (pages.screenshotTools && pages.settings) {
         screenshots_ = std::make_unique<IslandScreenshotsPageModel>(
@@ -175,6 +176,7 @@ void IslandContentViewModel::showDisplaysOf(DisplaysService& displays) {
 void IslandContentViewModel::showDownloadsOf(DownloadsService& downloads, AppSettings& settings) {
     downloads_ = std::make_unique<IslandDownloadsPageModel>(downloads, settings, actions_,
                                                             model_.scheduler());
+    downloads_->shareMenuWith(model_.isDownloadMenuOpen);
     Q_EMIT downloadsChanged();
 }
 
