@@ -203,6 +203,21 @@ std::string programEntryIcon(platform::DesktopApplications& applications,
     return entry ? entry->icon : std::string();
 }
 
+// Starts the music player the user chose from its desktop entry (the setting may name its MPRIS
+// bus name, the name after "org.mpris.MediaPlayer2." or its entry); nothing when it names none
+// the desktop lists.
+void startChosenMusicPlayer(platform::DesktopApplications& applications,
+                            const std::string& chosen) {
+    constexpr std::string_view busPrefix = "org.mpris.MediaPlayer2.";
+    std::string name = chosen;
+    if (name.starts_with(busPrefix))
+        name.erase(0, busPrefix.size());
+    if (name.empty())
+        return;
+    if (const auto entry = applications.entry(name))
+        applications.open(*entry);
+}
+
 // The Name= of that entry; none without one.
 std::optional<std::string> programEntryName(platform::DesktopApplications& applications,
                                             const std::string& program) {
@@ -263,6 +278,11 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
                       return std::nullopt;
                   return settings.islandArtworkSearchAddress.get();
               },
+              .startPlayer =
+                  [this] {
+                      startChosenMusicPlayer(applications,
+                                             AppSettings::shared().islandMusicPlayer.get());
+                  },
           }),
       keepAwake(KeepAwakeEnvironment{
           .power = keepAwakePower,

@@ -324,8 +324,11 @@ void MediaPlayerNowPlayingService::sendPendingVolume() {
 }
 
 void MediaPlayerNowPlayingService::openMusic() {
-    if (followed_.empty())
+    if (followed_.empty()) {
+        if (lookups_.startPlayer)
+            lookups_.startPlayer();
         return;
+    }
     players_.send(followed_, {.kind = Command::Kind::raise}, [](Result<void>) {});
 }
 

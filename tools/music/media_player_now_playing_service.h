@@ -48,6 +48,8 @@ struct NowPlayingLookups {
     std::function<std::string()> lyricsAddress;
     // The store search service's address while artwork may be looked up there; none: not now.
     std::function<std::optional<std::string>()> artworkCatalogue;
+    // Starts the user's music player when none runs; none: nothing is started.
+    std::function<void()> startPlayer;
 };
 
 class MediaPlayerNowPlayingService final : public NowPlayingService {

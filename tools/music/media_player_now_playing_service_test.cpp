@@ -189,6 +189,25 @@ TEST_F(MediaPlayerNowPlayingServiceTest, ControlsChangeTheModelAtOnceAndSendThei
     EXPECT_EQ(players.sent.back().second.kind, Kind::raise);
 }
 
+TEST_F(MediaPlayerNowPlayingServiceTest, OpeningMusicStartsThePlayerOnlyWhileNoneRuns) {
+    int started = 0;
+    MediaPlayerNowPlayingService starting{players, queue, [this] { return preferred; },
+                                          NowPlayingLookups{.startPlayer = [&] { ++started; }}};
+    starting.activate();
+    const auto sentBefore = players.sent.size();
+    starting.openMusic();
+    EXPECT_EQ(started, 0) << "a running player is brought forward instead";
+    ASSERT_EQ(players.sent.size(), sentBefore + 1);
+    EXPECT_EQ(players.sent.back().second.kind, platform::MediaPlayerCommand::Kind::raise);
+
+    players.quit(kName);
+    starting.openMusic();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(players.sent.size(), sentBefore + 1) << "no player to send to";
+    service.openMusic();  // without a way to start one, nothing happens
+    EXPECT_EQ(players.sent.size(), sentBefore + 1);
+}
+
 TEST_F(MediaPlayerNowPlayingServiceTest, ADraggedVolumeSendsOneLevelAtATime) {
     players.report(kName, song("One", "Playing", 42));
     after(0.2);

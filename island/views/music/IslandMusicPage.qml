@@ -70,6 +70,12 @@ Item {
             font.weight: Font.DemiBold
             color: ThemeColours.islandMusicIdleText
         }
+        IslandCapsuleButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: page.music !== null && !page.music.playerRunning
+            title: qsTr("Open Music Player")
+            onClicked: page.music.startPlayer()
+        }
     }
 
     Column {
@@ -216,20 +222,22 @@ Item {
                     text: page.music !== null ? page.music.elapsed : ""
                     textFormat: Text.PlainText
                     font.pixelSize: IslandMusicTheme.timeFont
-                    color: ThemeColours.islandTextSecondary
+                    font.weight: Font.Medium
+                    color: IslandMusicTheme.timeText
                 }
                 Text {
                     anchors.right: parent.right
                     text: page.music !== null ? page.music.remaining : ""
                     textFormat: Text.PlainText
                     font.pixelSize: IslandMusicTheme.timeFont
-                    color: ThemeColours.islandTextSecondary
+                    font.weight: Font.Medium
+                    color: IslandMusicTheme.timeText
                 }
             }
         }
 
         Loader {
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
             active: page.music !== null
 
             sourceComponent: IslandTransportRow {
@@ -265,13 +273,13 @@ Item {
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 symbol: "speaker.wave.1.fill"
-                size: IslandMusicTheme.timeFont
-                color: ThemeColours.islandTextSecondary
+                size: IslandMusicTheme.speakerGlyph
+                color: IslandMusicTheme.speaker
                 Accessible.ignored: true
             }
             IslandDragBar {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - IslandMusicTheme.timeFont - revealButton.width -
+                width: parent.width - IslandMusicTheme.speakerGlyph - revealButton.width -
                        (playlistsButton.visible ? playlistsButton.width + ThemeMetrics.spacingL
                                                 : 0) - 2 * ThemeMetrics.spacingL
                 height: IslandControlsTheme.dragBarVolume
@@ -284,7 +292,7 @@ Item {
     }
 
     Loader {
-        x: IslandMusicTheme.inset * 2 + IslandMusicTheme.column
+        x: IslandMusicTheme.inset + IslandMusicTheme.column + IslandMusicTheme.columnGap
         y: IslandMusicTheme.top
         width: Math.max(0, page.width - x - IslandMusicTheme.inset)
         height: Math.max(0, page.height - 2 * IslandMusicTheme.top)
@@ -298,15 +306,18 @@ Item {
     // While a side panel is open, a click anywhere beside its card closes it.
     MouseArea {
         anchors.fill: parent
-        visible: mixerCard.visible || playlistsCard.visible
+        visible: mixerCard.open || playlistsCard.open
         Accessible.ignored: true
-        onClicked: mixerCard.visible ? page.music.toggleMixer() : page.music.togglePlaylists()
+        onClicked: mixerCard.open ? page.music.toggleMixer() : page.music.togglePlaylists()
     }
 
     // The sound mixer's card hangs under the button that opened it, pointing at it, kept inside
-    // the page.
+    // the page. The cards fade in and out on the island's spring.
     IslandPanelCard {
         id: mixerCard
+
+        readonly property bool open: page.music !== null && page.music.playing
+                                     && page.music.mixerOpen
 
         // Read as the card opens, once the page is laid out.
         readonly property point button: visible ? mixerButton.mapToItem(page, 0, 0)
@@ -315,24 +326,33 @@ Item {
                                      ? page.music.placeMixer(button.x, button.y, mixerButton.width,
                                                              mixerButton.height, page.width,
                                                              page.height, width,
-                                                             mixerLoader.height +
-                                                             2 * ThemeMetrics.islandPopoutPadding)
+                                                             IslandMusicTheme.mixerCardHeight)
                                      : null
 
         x: place !== null ? place.x : 0
         y: place !== null ? place.y : 0
         width: IslandMusicTheme.mixerCard
+        height: IslandMusicTheme.mixerCardHeight + pointerHeight
         pointsUp: place !== null && place.pointsUp
         pointerX: place !== null ? place.pointerX : width / 2
         showsPointer: place !== null && place.showsPointer
-        visible: page.music !== null && page.music.playing && page.music.mixerOpen
-        menuShown: visible
+        opacity: open ? 1 : 0
+        visible: opacity > 0
+        enabled: open
+        menuShown: open
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: ThemeMotion.islandSpring.duration
+                easing: ThemeMotion.islandSpring.easing
+            }
+        }
 
         Loader {
             id: mixerLoader
 
             width: parent.width
-            active: page.music !== null && page.music.playing && page.music.mixerOpen
+            active: mixerCard.visible
 
             sourceComponent: IslandSoundMixer {
                 mixer: page.music.mixer
@@ -345,6 +365,9 @@ Item {
     // inside the page; a click on it stays on it.
     IslandPanelCard {
         id: playlistsCard
+
+        readonly property bool open: page.music !== null && page.music.playing
+                                     && page.music.playlistsOpen
 
         readonly property point button: visible ? playlistsButton.mapToItem(page, 0, 0)
                                                 : Qt.point(0, 0)
@@ -362,8 +385,17 @@ Item {
         pointsUp: false
         pointerX: place !== null ? place.pointerX : width / 2
         showsPointer: place !== null && place.showsPointer
-        visible: page.music !== null && page.music.playing && page.music.playlistsOpen
-        menuShown: visible
+        opacity: open ? 1 : 0
+        visible: opacity > 0
+        enabled: open
+        menuShown: open
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: ThemeMotion.islandSpring.duration
+                easing: ThemeMotion.islandSpring.easing
+            }
+        }
 
         MouseArea {
             width: parent.width

@@ -201,14 +201,16 @@ Item {
                             text: stack.music.elapsed
                             textFormat: Text.PlainText
                             font.pixelSize: IslandMusicTheme.timeFont
-                            color: ThemeColours.islandTextSecondary
+                            font.weight: Font.Medium
+                            color: IslandMusicTheme.timeText
                         }
                         Text {
                             anchors.right: parent.right
                             text: stack.music.remaining
                             textFormat: Text.PlainText
                             font.pixelSize: IslandMusicTheme.timeFont
-                            color: ThemeColours.islandTextSecondary
+                            font.weight: Font.Medium
+                            color: IslandMusicTheme.timeText
                         }
                     }
                     Item {
@@ -216,7 +218,7 @@ Item {
                         height: IslandMusicTheme.peekRowTop
                     }
                     IslandTransportRow {
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width
                         music: stack.music
                         showsPlaylists: true
                         onPlaylistsRequested: stack.music.togglePlaylists()

@@ -8,6 +8,7 @@
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
 // qmllint disable unqualified
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Korvane.Island
 import Korvane.Ui
@@ -63,6 +64,10 @@ Column {
             contentHeight: rows.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {
+                policy: list.contentHeight > list.height ? ScrollBar.AsNeeded
+                                                         : ScrollBar.AlwaysOff
+            }
 
             Column {
                 id: rows

@@ -1,13 +1,15 @@
 // The transport row of the island's music views: shuffle, previous, play/pause on a disc
 // `playDiameter` across, next and repeat, each calling the music model (which changes what it
 // shows at once and then tells the player), and where the host asks for it the button of the
-// player's playlists; without a song there is nothing to control, and the row is disabled.
+// player's playlists; without a song there is nothing to control, and the row is disabled. The
+// buttons spread across the width the host gives the row, at least 4 apart.
 // `music` is an IslandMusicPageModel.
 import QtQuick
+import QtQuick.Layouts
 import Korvane.Island
 import Korvane.Ui
 
-Row {
+RowLayout {
     id: row
 
     required property IslandMusicPageModel music
@@ -17,29 +19,45 @@ Row {
     property bool showsPlaylists: false
     signal playlistsRequested()
 
+    // The least room between two buttons; the rest of the row's width is shared out evenly.
+    readonly property real minimumGap: 4
+
     height: playDiameter
-    spacing: ThemeMetrics.spacingL
+    spacing: 0
     enabled: music.playing
 
+    component Gap: Item {
+        Layout.fillWidth: true
+        Layout.minimumWidth: row.minimumGap
+        Layout.preferredWidth: row.minimumGap
+    }
+
     IslandIconButton {
-        anchors.verticalCenter: parent.verticalCenter
         symbol: "shuffle"
         isOn: row.music.shuffle
         help: qsTr("Shuffle")
         onClicked: row.music.toggleShuffle()
     }
+    Gap {}
     IslandIconButton {
-        anchors.verticalCenter: parent.verticalCenter
         symbol: "backward.fill"
         size: 16
         help: qsTr("Previous")
         onClicked: row.music.previous()
     }
+    Gap {}
     IslandButton {
-        anchors.verticalCenter: parent.verticalCenter
+        id: playButton
+
         kind: IslandButtonStyle.Tool
         Accessible.name: row.music.playHelp
         onClicked: row.music.togglePlayPause()
+
+        HoverToolTip {
+            control: playButton
+            hovering: playButton.hovered
+            text: row.music.playHelp
+        }
 
         contentItem: Rectangle {
             implicitWidth: row.playDiameter
@@ -55,23 +73,27 @@ Row {
             }
         }
     }
+    Gap {}
     IslandIconButton {
-        anchors.verticalCenter: parent.verticalCenter
         symbol: "forward.fill"
         size: 16
         help: qsTr("Next")
         onClicked: row.music.next()
     }
+    Gap {}
     IslandIconButton {
-        anchors.verticalCenter: parent.verticalCenter
         symbol: row.music.repeatSymbol
         isOn: row.music.repeatOn
         help: qsTr("Repeat")
         onClicked: row.music.cycleRepeatMode()
     }
     // The player's playlists, where it lists them: on while their panel is open.
+    Gap {
+        visible: playlistsButton.visible
+    }
     IslandIconButton {
-        anchors.verticalCenter: parent.verticalCenter
+        id: playlistsButton
+
         visible: row.showsPlaylists && row.music.offersPlaylists
         symbol: "music.note.list"
         size: 14

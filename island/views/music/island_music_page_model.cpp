@@ -156,6 +156,15 @@ void IslandMusicPageModel::revealInPlayer() {
         service_->openMusic();
 }
 
+bool IslandMusicPageModel::playerRunning() const {
+    return service_ && service_->isMusicRunning.get();
+}
+
+void IslandMusicPageModel::startPlayer() {
+    if (service_ && !service_->isMusicRunning.get())
+        service_->openMusic();
+}
+
 QString IslandMusicPageModel::playHelp() const {
     const bool playing = service_ && service_->state.get() == PlaybackState::playing;
     return QString::fromStdString(playing ? localized("IslandMusicPage", "Pause")

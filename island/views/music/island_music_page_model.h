@@ -39,6 +39,8 @@ class IslandMusicPageModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the island's content view model")
     Q_PROPERTY(bool playing READ hasSong NOTIFY songChanged)
+    // A player runs (with or without a song); while none does, the page offers to start one.
+    Q_PROPERTY(bool playerRunning READ playerRunning NOTIFY songChanged)
     Q_PROPERTY(QString title READ title NOTIFY songChanged)
     Q_PROPERTY(QString artist READ artist NOTIFY songChanged)
     Q_PROPERTY(QString playerName READ playerName NOTIFY songChanged)
@@ -82,6 +84,7 @@ public:
 
     // A song is there and its player runs.
     bool hasSong() const;
+    bool playerRunning() const;
     QString title() const;
     QString artist() const;
     QString playerName() const;
@@ -139,6 +142,8 @@ public:
     Q_INVOKABLE void cycleRepeatMode();
     // Brings the player's window forward.
     Q_INVOKABLE void revealInPlayer();
+    // Starts the user's music player while none runs.
+    Q_INVOKABLE void startPlayer();
     // The position bar let go at `fraction` (0 to 1) of the song.
     Q_INVOKABLE void seekToFraction(double fraction);
     // The volume bar at `fraction` (0 to 1).

@@ -147,6 +147,18 @@ TEST_F(IslandMusicPageModelTest, NothingPlaysWithoutASongOrWithoutAPlayer) {
     EXPECT_EQ(model.title(), "Left Over");
 }
 
+TEST_F(IslandMusicPageModelTest, OffersToStartThePlayerOnlyWhileNoneRuns) {
+    EXPECT_FALSE(model.playerRunning());
+    model.startPlayer();
+    EXPECT_EQ(service.calls, std::vector<std::string>{"openMusic"});
+    service.calls.clear();
+    service.isMusicRunning.set(true);
+    EXPECT_TRUE(model.playerRunning()) << "a running player without a song";
+    EXPECT_FALSE(model.hasSong());
+    model.startPlayer();
+    EXPECT_TRUE(service.calls.empty()) << "a running player is not started again";
+}
+
 TEST_F(IslandMusicPageModelTest, ShowsTheSongTimesAndTransportState) {
     play(PlaybackState::playing, 75);
     EXPECT_EQ(model.title(), "Blue Hour");

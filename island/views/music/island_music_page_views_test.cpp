@@ -246,8 +246,11 @@ TEST(IslandMusicPageViewsTest, ThePlaylistsCardStandsOverItsButtonAndStartsAPlay
     EXPECT_EQ(shown.nowPlaying.calls.back(), "loadPlaylists") << "read afresh as it opens";
     ASSERT_TRUE(shown.music.playlistsOpen());
 
-    QQuickItem* card = shownItem(shown.root(), "IslandPanelCard");
-    ASSERT_NE(card, nullptr);
+    // The card fades in on the island's spring.
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (card = shownItem(shown.root(), "IslandPanelCard")) != nullptr; },
+        korvane::testing::kEventDeadlineMs));
     ASSERT_TRUE(korvane::testing::waitUntilItemStill(shown.scene.window, *card));
     const QRectF cardBox = placeIn(card, shown.root());
     const QRectF buttonBox = placeIn(button, shown.root());
@@ -270,7 +273,9 @@ TEST(IslandMusicPageViewsTest, ThePlaylistsCardStandsOverItsButtonAndStartsAPlay
     EXPECT_NE(check, nullptr) << "the player took it";
     shown.scheduler.advanceBy(800ms);
     EXPECT_FALSE(shown.music.playlistsOpen());
-    EXPECT_FALSE(card->isVisible());
+    EXPECT_FALSE(card->isEnabled()) << "a closing card takes no click while it fades out";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !card->isVisible(); },
+                                korvane::testing::kEventDeadlineMs));
 }
 
 // A cover without a picture is a medium note in white at 45 % on a plate of white at 10 %; the

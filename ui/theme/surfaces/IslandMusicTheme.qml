@@ -22,11 +22,13 @@ QtObject {
     readonly property real songBarsWidth: 20
     readonly property int songEndFade: 200
 
-    // The Music page: 12 in at the sides and 10 at the top, a 300-point column; a 48-point
-    // artwork (radius 9, a 20-point glyph), the title at 14 semibold and the artist at 12; the
-    // position bar 10 high with its times at 10 5 below it; the play button 36 across on white at
-    // 16 %.
-    // Nothing playing: a 30-point note at 35 % over "Nothing playing" at 15 semibold, 70 %.
+    // The Music page: 12 in at the sides and 10 at the top, a 300-point column and the lyrics 18
+    // beside it; a 48-point artwork (radius 9, a 20-point glyph), the title at 14 semibold and
+    // the artist at 12; the position bar 10 high with its times 5 below it at 11 medium in even
+    // digits, white at 50 %; the play button 36 across on white at 16 %; the volume's speaker in
+    // white at 55 %.
+    // Nothing playing: a 30-point note at 35 % over "Nothing playing" at 15 semibold, 70 %, and
+    // while no player runs the button that starts one.
     // The artwork's badge: a 6-point bold note on a 12-point square of pink (radius 3.5) 3 in
     // from its bottom right corner; the two cast a shadow of black at 35 %, blurred by 6 and 3
     // points down. 4 points at least between the titles and the level bars. The backdrop: the
@@ -35,12 +37,16 @@ QtObject {
     readonly property real inset: 12
     readonly property real top: 10
     readonly property real column: 300
+    readonly property real columnGap: 18
     readonly property real gap: 6
     readonly property real artwork: 48
     readonly property real artworkRadius: 9
     readonly property real artworkGlyph: 20
     readonly property int artistFont: 12
-    readonly property int timeFont: 10
+    readonly property int timeFont: 11
+    readonly property color timeText: Qt.rgba(1, 1, 1, 0.5)
+    readonly property real speakerGlyph: 10
+    readonly property color speaker: Qt.rgba(1, 1, 1, 0.55)
     readonly property real progressGap: 5
     readonly property real play: 36
     readonly property color playDisc: Qt.rgba(1, 1, 1, 0.16)
@@ -82,7 +88,7 @@ QtObject {
     readonly property real lyricsRow: 30
     // The sound mixer: rows 20 high and 8 apart, their parts 9 apart: an 86-point label at 13
     // semibold, a 10-point speaker, the bar, the percentage at 11 in 36 points; a hairline of white
-    // at 10 % between the rows; the card 280 wide.
+    // at 10 % between the rows; on the Music page the card is 320 by 102.
     readonly property real mixerGap: 8
     readonly property real mixerRow: 20
     readonly property real mixerRowGap: 9
@@ -95,7 +101,8 @@ QtObject {
     readonly property real mixerPercentWidth: 36
     readonly property int mixerPercentFont: 11
     readonly property color mixerHairline: Qt.rgba(1, 1, 1, 0.1)
-    readonly property real mixerCard: 280
+    readonly property real mixerCard: 320
+    readonly property real mixerCardHeight: 102
     // The playlists' panel: a card 260 by 132 on the page, its list 74 high in the peek, 6 under
     // its title; rows 26 high, 8 in at the sides, on a faint fill of white at 14 % once
     // picked, an 11-point glyph in white at 50 % 8 before the name at 13 medium; messages at 12

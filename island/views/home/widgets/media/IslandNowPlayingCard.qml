@@ -96,7 +96,7 @@ Item {
         }
 
         IslandTransportRow {
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
             music: card.face.music
             playDiameter: IslandHomeTheme.songCardPlay
             showsPlaylists: card.face.opensPanels
