@@ -7941,6 +7941,10 @@
         <source>Playlists</source>
         <translation>Playlists</translation>
     </message>
+    <message>
+        <source>Open Music Player</source>
+        <translation>Musikplayer öffnen</translation>
+    </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>

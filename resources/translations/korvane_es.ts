@@ -7941,6 +7941,10 @@
         <source>Playlists</source>
         <translation>Listas de reproducción</translation>
     </message>
+    <message>
+        <source>Open Music Player</source>
+        <translation>Abrir el reproductor de música</translation>
+    </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>

@@ -7941,6 +7941,10 @@
         <source>Playlists</source>
         <translation>Playlist</translation>
     </message>
+    <message>
+        <source>Open Music Player</source>
+        <translation>Apri il player musicale</translation>
+    </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>

@@ -7941,6 +7941,10 @@
         <source>Playlists</source>
         <translation>プレイリスト</translation>
     </message>
+    <message>
+        <source>Open Music Player</source>
+        <translation>音楽プレーヤーを開く</translation>
+    </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>

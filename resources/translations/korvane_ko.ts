@@ -7941,6 +7941,10 @@
         <source>Playlists</source>
         <translation>재생 목록</translation>
     </message>
+    <message>
+        <source>Open Music Player</source>
+        <translation>음악 플레이어 열기</translation>
+    </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>

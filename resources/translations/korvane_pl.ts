@@ -7941,6 +7941,10 @@
         <source>Playlists</source>
         <translation>Playlisty</translation>
     </message>
+    <message>
+        <source>Open Music Player</source>
+        <translation>Otwórz odtwarzacz muzyki</translation>
+    </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>

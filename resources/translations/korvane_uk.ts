@@ -7941,6 +7941,10 @@
         <source>Playlists</source>
         <translation>Списки відтворення</translation>
     </message>
+    <message>
+        <source>Open Music Player</source>
+        <translation>Відкрити музичний програвач</translation>
+    </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>

@@ -7941,6 +7941,10 @@
         <source>Playlists</source>
         <translation>播放列表</translation>
     </message>
+    <message>
+        <source>Open Music Player</source>
+        <translation>打开音乐播放器</translation>
+    </message>
 </context>
 <context>
     <name>IslandMusicSettings</name>
