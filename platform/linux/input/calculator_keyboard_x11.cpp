@@ -132,6 +132,8 @@ bool CalculatorKeyboardX11::take(KeyHandler handler) {
     // would refuse this one.
     dropGrabsGivenBack();
     Display* display = connection_->display();
+    // The layouts as they are now: the user may have changed them since the last capture.
+    keymap_ = std::make_unique<Keymap>(display);
     const Window root = connection_->rootWindow();
     {
         XErrorTrap trap(display);
@@ -203,6 +205,11 @@ CalculatorKeyPress CalculatorKeyboardX11::pressOf(const XEvent& event, X11KeySym
     CalculatorKeyPress press;
     std::tie(press.characters, press.charactersIgnoringModifiers) =
         keymap_->characters(key.keycode, key.state);
+    // A command reads by the key's Latin letter, as the program's shortcuts do: Ctrl+V on a
+    // Russian group is the V key, not Ctrl+м.
+    if (key.state & ControlMask)
+        press.charactersIgnoringModifiers =
+            X11KeyboardMap::read(connection_->display()).characterOf(static_cast<int>(key.keycode));
     // A key without a place on the ANSI keyboard gets a code no tool reads.
     press.keyCode = static_cast<std::uint16_t>(canonicalKeyCode(keysym).value_or(kUnplacedKey));
     press.command = key.state & ControlMask;

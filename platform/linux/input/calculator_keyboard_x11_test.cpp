@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "platform/testing/event_wait.h"
+#include "platform/testing/x11/keyboard_layout.h"
 #include "platform/testing/x11/private_display.h"
 #include "platform/testing/x11/x11_test_input.h"
 
@@ -183,6 +184,25 @@ TEST_P(CalculatorKeyboardX11Test, ModifiersFollowTheProgramsMapping) {
     keyboard->release();
     ASSERT_TRUE(settledWith(XK_z));
     EXPECT_FALSE(windowSaw(XK_c, true));
+}
+
+// On a layout chosen after the keyboard was made whose first group is not Latin, Ctrl+V is the V
+// key, as the program's shortcuts read it: it read as Ctrl+м on a Russian group, which the
+// Calculator gave on to the front program.
+TEST_P(CalculatorKeyboardX11Test, ACommandKeyReadsByItsLatinLetterOnAnotherLayout) {
+    testing::KeyboardLayoutRestored restored(xserver.name());
+    ASSERT_TRUE(testing::setKeyboardLayout(xserver.name(), "ru,us"));
+    ASSERT_TRUE(keyboard->take([this](const CalculatorKeyPress& press) {
+        seen.push_back(press);
+        return true;
+    }));
+    user->press(XK_Control_L);
+    user->tap(XK_v);
+    user->release(XK_Control_L);
+    ASSERT_TRUE(waitFor([&] { return !seen.empty(); }));
+    EXPECT_TRUE(seen[0].command);
+    EXPECT_EQ(seen[0].charactersIgnoringModifiers, "v");
+    keyboard->release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Grabs, CalculatorKeyboardX11Test, ::testing::Values(false, true),
