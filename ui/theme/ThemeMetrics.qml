@@ -199,6 +199,8 @@ QtObject {
     readonly property int radiusSmall: 7
     // A model's symbol tile on a settings row.
     readonly property int radiusTile: 9
+    // A remote engine's symbol tile.
+    readonly property int radiusRemoteTile: 8
     readonly property int radiusMedium: 10
     readonly property int radiusLarge: 16
     // The frame that shows which text link has the keyboard focus, drawn just outside the text.

@@ -118,7 +118,7 @@ SettingsForm {
                         Rectangle {
                             implicitWidth: 30
                             implicitHeight: 30
-                            radius: 8
+                            radius: ThemeMetrics.radiusRemoteTile
                             color: ThemeColours.quietFill
 
                             SymbolIcon {

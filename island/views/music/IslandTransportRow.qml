@@ -19,17 +19,14 @@ RowLayout {
     property bool showsPlaylists: false
     signal playlistsRequested()
 
-    // The least room between two buttons; the rest of the row's width is shared out evenly.
-    readonly property real minimumGap: 4
-
     height: playDiameter
     spacing: 0
     enabled: music.playing
 
     component Gap: Item {
         Layout.fillWidth: true
-        Layout.minimumWidth: row.minimumGap
-        Layout.preferredWidth: row.minimumGap
+        Layout.minimumWidth: IslandMusicTheme.transportMinimumGap
+        Layout.preferredWidth: IslandMusicTheme.transportMinimumGap
     }
 
     IslandIconButton {

@@ -11,6 +11,9 @@ QtObject {
     // 3-point level bars 2 apart in a 20 x 14 frame, in the artwork's accent (white without one);
     // the trailing end's timer ring, downloads' ring and bars cross-fade over 0.2 s.
     readonly property real songInset: 10
+    // The least room between two buttons of the transport row; the rest of the row's width is
+    // shared out evenly.
+    readonly property real transportMinimumGap: 4
     readonly property real songRingLine: 2
     readonly property real songRingGap: 3
     readonly property color songRingTrack: Qt.rgba(1, 1, 1, 0.16)
