@@ -1,5 +1,6 @@
 #include "dictation/capture/audio_capture_engine.h"
 
+#include "core/localized.h"
 #include "dictation/capture/microphone_converter.h"
 #include "platform/audio/audio_input_engine.h"
 
@@ -13,7 +14,8 @@ constexpr double kRestartStepSeconds = 0.3;
 }  // namespace
 
 Error microphoneUnavailableError() {
-    return Error{"Korvane.Capture.1", "Microphone is unavailable."};
+    return Error{"Korvane.Capture.1",
+                 localized("AudioCaptureEngine", "Microphone is unavailable.")};
 }
 
 AudioCaptureEngine::AudioCaptureEngine(std::unique_ptr<platform::AudioInputEngine> engine,

@@ -36,7 +36,8 @@ struct AudioBufferList;
 
 class MicrophoneConverter;
 
-// The error start() gives when there is no usable input (no device, no format, no converter).
+// The error start() gives when there is no usable input (no device, no format, no converter),
+// its text in the interface language.
 Error microphoneUnavailableError();
 
 class AudioCaptureEngine {

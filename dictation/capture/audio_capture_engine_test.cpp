@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/localized.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/log_capture.h"
 #include "platform/sim/audio/audio_input_engine_sim.h"
@@ -81,6 +82,13 @@ TEST_F(AudioCaptureEngineTest, AFailedStartLeavesNothingCapturing) {
     ASSERT_FALSE(noInput.ok());
     EXPECT_EQ(noInput.error(), microphoneUnavailableError());
     EXPECT_EQ(noInput.error().message, "Microphone is unavailable.");
+    EXPECT_FALSE(engine_->isCapturing());
+    // The island shows the text as it comes, so it comes in the interface language.
+    const Localizer previous = installLocalizer(
+        [](const char* context, const char* text) { return std::string(context) + "/" + text; });
+    const std::string shown = engine_->start(std::nullopt, false).error().message;
+    installLocalizer(previous);
+    EXPECT_EQ(shown, "AudioCaptureEngine/Microphone is unavailable.");
     EXPECT_FALSE(engine_->isCapturing());
 
     // The platform refuses to start: its error unchanged, and the tap is gone again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "core/localized.h"
 #include "core/logger.h"
 #include "dictation/transcription/speech_locale.h"
 #include "speech/asr/models/asr_models.h"
@@ -96,12 +97,14 @@ Result<void> downloadSpeechModelFiles(ModelEngine engine, const SpeechModelFileS
                 sources.context));
         case ModelEngine::pocketSphinx:
             if (!sources.analyzer)
-                return fail("speech.engineUnavailable", "No speech analyzer is installed.");
+                return fail("speech.engineUnavailable",
+                            localized("SpeechModelFiles", "No speech analyzer is installed."));
             return installSpeechAssets(
                 *sources.analyzer, defaultSpeechLocale(*sources.analyzer, sources.currentLocale),
                 progress);
     }
-    return fail("speech.engineUnavailable", "Unknown speech engine.");
+    return fail("speech.engineUnavailable",
+                localized("SpeechModelFiles", "Unknown speech engine."));
 }
 
 }  // namespace korvane

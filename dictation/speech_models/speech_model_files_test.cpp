@@ -6,6 +6,7 @@
 
 #include "core/files/atomic_file.h"
 #include "core/http/http_client.h"
+#include "core/localized.h"
 #include "core/scheduling/manual_scheduler.h"
 #include "core/testing/temp_folder.h"
 #include "dictation/speech_models/model_manager.h"
@@ -124,6 +125,22 @@ TEST_F(SpeechModelFilesTest, TheSystemAnalyserIsInstalledBySystemPackagesOnly) {
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().code, "speech.assetsMissing");
     EXPECT_NE(refused.error().message.find("de-DE"), std::string::npos);
+}
+
+// Marks every text with its context, so a test sees which catalogue entry a message came from.
+std::string taggedText(const char* context, const char* sourceText) {
+    return std::string(context) + "/" + sourceText;
+}
+
+TEST_F(SpeechModelFilesTest, WithoutAnAnalyzerTheSystemEngineSaysSoInTheInterfaceLanguage) {
+    sources_.analyzer = nullptr;
+    const Localizer previous = installLocalizer(&taggedText);
+    auto missing = download(ModelEngine::pocketSphinx);
+    installLocalizer(previous);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error(), (Error{"speech.engineUnavailable",
+                                      "SpeechModelFiles/No speech analyzer is installed."}));
+    EXPECT_TRUE(fractions_.empty());
 }
 
 TEST_F(SpeechModelFilesTest, TheModelServerCountsAsReachableForAnyAnswerBelow400) {

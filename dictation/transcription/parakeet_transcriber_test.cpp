@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "core/localized.h"
 #include "dictation/transcription/transcription_error.h"
 #include "platform/testing/temp_folder.h"
 #include "speech/asr/batch/asr_manager.h"
@@ -63,6 +64,17 @@ TEST_F(ParakeetTranscriberTest, MissingModelFailsEveryUseBeforeAnythingElse) {
     auto warmed = transcriber.prewarm();
     ASSERT_FALSE(warmed);
     EXPECT_TRUE(isModelNotDownloaded(warmed.error()));
+
+    // The island shows the message as it comes, so it comes in the interface language.
+    const Localizer previous = installLocalizer(
+        [](const char* context, const char* text) { return std::string(context) + "/" + text; });
+    const auto shown = transcriber.prewarm();
+    installLocalizer(previous);
+    ASSERT_FALSE(shown);
+    EXPECT_TRUE(isModelNotDownloaded(shown.error()));
+    EXPECT_EQ(shown.error().message,
+              "TranscriptionError/The speech model isn't downloaded yet. Open Settings \u25B8 "
+              "Dictation \u25B8 Speech Model and download it.");
 }
 
 TEST_F(ParakeetTranscriberTest, TranscribesWithTheLoadedBundleAndKeepsIt) {

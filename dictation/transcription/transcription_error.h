@@ -16,8 +16,8 @@ enum class TranscriptionError { modelNotDownloaded };
 // The code every transcriber error of this kind carries in the project's Error.
 inline constexpr const char* kModelNotDownloadedCode = "transcription.modelNotDownloaded";
 
-// The user-facing text: "The speech model isn't downloaded yet. Open Settings ▸ Dictation ▸ Speech
-// Model and download it."
+// The user-facing text in the interface language: "The speech model isn't downloaded yet. Open
+// Settings ▸ Dictation ▸ Speech Model and download it."
 std::string description(TranscriptionError error);
 Error toError(TranscriptionError error);
 // True when `error` is TranscriptionError::modelNotDownloaded.

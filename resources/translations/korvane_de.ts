@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>Das Mikrofon ist nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>Bereinigt mit dem heruntergeladenen Modell auf diesem Computer. Weicht ein Ergebnis von dem ab, was Sie gesagt haben, bleibt die ursprüngliche Transkription erhalten.</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>ähm also eigentlich finde ich wir sollten äh das das Meeting auf donnerstag verschieben weil freitag echt voll ist</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>Ich finde, wir sollten das Meeting auf Donnerstag verschieben, weil Freitag echt voll ist.</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>Chat</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>Ihr diktierter Text und der Text, den Sie korrigieren oder bearbeiten, geht an </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>Ihr diktierter Text und der Text, den Sie korrigieren oder bearbeiten, geht an {}.</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>Der Text, den Sie übersetzen – diktiert oder ausgewählt –, geht an </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>Der Text, den Sie übersetzen – diktiert oder ausgewählt –, geht an {}.</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>Das Transkript des Gesprächs, Ihre Fragen und alle Bildschirmfotos gehen an </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>Das Transkript des Gesprächs, Ihre Fragen und alle Bildschirmfotos gehen an {}.</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>Das Transkript des Meetings und Ihre Fragen dazu gehen an </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>Das Transkript des Meetings und Ihre Fragen dazu gehen an {}.</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>Was Sie im Chat schreiben und alle Bilder, die Sie hinzufügen, gehen an </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>Was Sie im Chat schreiben und alle Bilder, die Sie hinzufügen, gehen an {}.</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>Aus</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation> ist an – klicken zum Ausschalten</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{} ist an – klicken zum Ausschalten</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>Bis zum Stoppen</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> verbleibend, zeigt Sie als aktiv</translation>
+        <source>{} left, showing you as active</source>
+        <translation>{} verbleibend, zeigt Sie als aktiv</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> verbleibend</translation>
+        <source>{} left</source>
+        <translation>{} verbleibend</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>Bis zum Entsperren</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> verbleibend</translation>
+        <source>{} left</source>
+        <translation>{} verbleibend</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>Timer</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>Ganzen Bildschirm aufnehmen in </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>Ganzen Bildschirm in {} aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>Aus</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>Endet um </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> verbleibend</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>Fortsetzen</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>Pausiert, </translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>Die Zeit ist um</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>Endet um {}</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>{} verbleibend</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>Pausiert, {}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>Assistenz</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>Beenden: </translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>Hört zu</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Korvane fragen</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>{} beenden</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Anwendungsstarter</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>Emoji-Auswahl</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>App-Umschalter</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>Bildschirmfoto eines Bereichs</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>Bildschirmfoto-Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>App beenden</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>App ausblenden</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>Es ist keine Spracherkennung installiert.</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>Unbekannte Spracherkennungs-Engine.</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>Diese Frage beantworten</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>Das Spracherkennungsmodell ist noch nicht heruntergeladen. Öffnen Sie Einstellungen ▸ Diktat ▸ Spracherkennungsmodell und laden Sie es herunter.</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>El micrófono no está disponible.</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>Limpiado con el modelo descargado en este equipo. Si un resultado se aleja de lo que dijo, se conserva la transcripción original.</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>eh bueno o sea creo que deberíamos este mover la la reunión al jueves porque el viernes está muy lleno</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>Creo que deberíamos mover la reunión al jueves, porque el viernes está muy lleno.</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>Chat</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>Su texto dictado, y el texto que corrige o edita, se envía a </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>Su texto dictado, y el texto que corrige o edita, se envía a {}.</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>El texto que traduce, dictado o seleccionado, se envía a </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>El texto que traduce, dictado o seleccionado, se envía a {}.</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>La transcripción de la llamada, lo que pregunta y las capturas de pantalla se envían a </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>La transcripción de la llamada, lo que pregunta y las capturas de pantalla se envían a {}.</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>La transcripción de la reunión y lo que pregunta sobre ella se envían a </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>La transcripción de la reunión y lo que pregunta sobre ella se envían a {}.</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>Lo que escribe en el Chat, y las imágenes que añade, se envían a </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>Lo que escribe en el Chat, y las imágenes que añade, se envían a {}.</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>Desactivado</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation> está activado; haga clic para desactivarlo</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{} está activado; haga clic para desactivarlo</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>Hasta detenerlo</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> restantes, mostrándole como activo</translation>
+        <source>{} left, showing you as active</source>
+        <translation>{} restantes, mostrándole como activo</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> restantes</translation>
+        <source>{} left</source>
+        <translation>{} restantes</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>Hasta desbloquearlo</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> restantes</translation>
+        <source>{} left</source>
+        <translation>{} restantes</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>Temporizador</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>Capturar toda la pantalla en </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>Capturar toda la pantalla en {}</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>Desactivado</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>Termina a las </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pausar</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> restantes</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>Reanudar</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>En pausa, </translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>Se acabó el tiempo</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>Termina a las {}</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>{} restantes</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>En pausa, {}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>Asistencia</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>Detener: </translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>Escuchando</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Preguntar a Korvane</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>Detener {}</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Lanzador de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>Selector de emojis</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>Selector de apps</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de pantalla</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>Captura de una selección</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>Herramientas de captura</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>Salir de la app</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Cerrar ventana</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>Ocultar app</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>No hay ningún analizador de voz instalado.</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>Motor de voz desconocido.</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>Responder a esta pregunta</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>El modelo de voz aún no se ha descargado. Abra Ajustes ▸ Dictado ▸ Modelo de voz y descárguelo.</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>Le micro n’est pas disponible.</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>Nettoyé avec le modèle téléchargé sur cet ordinateur. Si un résultat s’éloigne de ce que vous avez dit, la transcription d’origine est conservée.</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>euh alors en fait je pense qu’on devrait heu déplacer la la réunion à jeudi parce que vendredi est vraiment chargé</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>Je pense qu’on devrait déplacer la réunion à jeudi, parce que vendredi est vraiment chargé.</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>Discussion</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>Votre texte dicté, et le texte que vous corrigez ou modifiez, est envoyé à </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>Votre texte dicté, et le texte que vous corrigez ou modifiez, est envoyé à {}.</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>Le texte que vous traduisez — dicté ou sélectionné — est envoyé à </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>Le texte que vous traduisez — dicté ou sélectionné — est envoyé à {}.</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>La transcription de l’appel, vos questions et les captures d’écran sont envoyées à </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>La transcription de l’appel, vos questions et les captures d’écran sont envoyées à {}.</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>La transcription de la réunion et vos questions à son sujet sont envoyées à </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>La transcription de la réunion et vos questions à son sujet sont envoyées à {}.</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>Ce que vous écrivez dans Discussion, et les images que vous ajoutez, sont envoyés à </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>Ce que vous écrivez dans Discussion, et les images que vous ajoutez, sont envoyés à {}.</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>Désactivé</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation> est activé — cliquer pour le désactiver</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{} est activé — cliquer pour le désactiver</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>Jusqu’à l’arrêt</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> restant, en vous montrant comme actif</translation>
+        <source>{} left, showing you as active</source>
+        <translation>{} restant, en vous montrant comme actif</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> restant</translation>
+        <source>{} left</source>
+        <translation>{} restant</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>Jusqu’au déverrouillage</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> restant</translation>
+        <source>{} left</source>
+        <translation>{} restant</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>Minuteur</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>Capturer tout l’écran dans </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>Capturer tout l’écran dans {}</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>Désactivé</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>Se termine à </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> restant</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>Reprendre</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>En pause, </translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>Temps écoulé</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>Se termine à {}</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>{} restant</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>En pause, {}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>Assistance</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>Arrêter&#xa0;: </translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>Écoute</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Demander à Korvane</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>Arrêter {}</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Lanceur d’applications</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>Sélecteur d’émojis</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>Sélecteur d’apps</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Capture d’écran</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>Capture d’une sélection</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>Outils de capture d’écran</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>Quitter l’app</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>Masquer l’app</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>Aucun analyseur vocal n’est installé.</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>Moteur vocal inconnu.</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>Répondre à cette question</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>Le modèle vocal n’est pas encore téléchargé. Ouvrez Paramètres ▸ Dictée ▸ Modèle vocal et téléchargez-le.</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>Il microfono non è disponibile.</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>Ripulito con il modello scaricato su questo computer. Se un risultato si allontana da ciò che hai detto, viene mantenuta la trascrizione originale.</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>ehm allora praticamente penso che dovremmo cioè spostare la la riunione a giovedì perché venerdì è davvero pieno</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>Penso che dovremmo spostare la riunione a giovedì, perché venerdì è davvero pieno.</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>Chat</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>Il testo dettato, e il testo che correggi o modifichi, va a </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>Il testo dettato, e il testo che correggi o modifichi, va a {}.</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>Il testo che traduci, dettato o selezionato, va a </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>Il testo che traduci, dettato o selezionato, va a {}.</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>La trascrizione della chiamata, ciò che chiedi e gli screenshot vanno a </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>La trascrizione della chiamata, ciò che chiedi e gli screenshot vanno a {}.</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>La trascrizione della riunione e ciò che chiedi su di essa vanno a </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>La trascrizione della riunione e ciò che chiedi su di essa vanno a {}.</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>Ciò che scrivi nella Chat, e le immagini che aggiungi, vanno a </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>Ciò che scrivi nella Chat, e le immagini che aggiungi, vanno a {}.</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>Disattivo</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation> è attiva: fai clic per disattivarla</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{} è attiva: fai clic per disattivarla</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>Finché non viene fermato</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> rimanenti, mostrandoti come attivo</translation>
+        <source>{} left, showing you as active</source>
+        <translation>{} rimanenti, mostrandoti come attivo</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> rimanenti</translation>
+        <source>{} left</source>
+        <translation>{} rimanenti</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>Finché non viene sbloccata</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> rimanenti</translation>
+        <source>{} left</source>
+        <translation>{} rimanenti</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>Timer</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>Acquisisci l’intero schermo tra </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>Acquisisci l’intero schermo tra {}</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>Disattivo</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>Finisce alle </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pausa</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> rimanenti</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>Riprendi</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>In pausa, </translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>Tempo scaduto</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>Finisce alle {}</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>{} rimanenti</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>In pausa, {}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>Assistenza</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>Ferma: </translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>In ascolto</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Chiedi a Korvane</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>Ferma {}</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Avvio applicazioni</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>Selettore emoji</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>Selettore app</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>Screenshot di una selezione</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>Strumenti screenshot</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>Esci dall’app</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Chiudi finestra</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>Nascondi app</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>Nessun analizzatore vocale è installato.</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>Motore vocale sconosciuto.</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>Rispondi a questa domanda</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>Il modello vocale non è ancora stato scaricato. Apri Impostazioni ▸ Dettatura ▸ Modello vocale e scaricalo.</translation>
     </message>
 </context>
 <context>

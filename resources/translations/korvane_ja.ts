@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>マイクを使用できません。</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>このコンピューターにダウンロードしたモデルで整形します。結果が話した内容からずれた場合は、元の文字起こしが使われます。</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>えーと、なんか、あの、会議を会議を木曜日に移したほうがいいと思います、金曜日はほんとに詰まってるので</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>会議を木曜日に移したほうがいいと思います。金曜日はほんとに詰まっているので。</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>チャット</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>音声入力したテキストと、修正・編集するテキストの送信先：</translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>音声入力したテキストと、修正・編集するテキストは {} に送信されます。</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>翻訳するテキスト（音声入力または選択したもの）の送信先：</translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>翻訳するテキスト（音声入力または選択したもの）は {} に送信されます。</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>通話の文字起こし、質問、スクリーンショットの送信先：</translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>通話の文字起こし、質問、スクリーンショットは {} に送信されます。</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>会議の文字起こしとそれについての質問の送信先：</translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>会議の文字起こしとそれについての質問は {} に送信されます。</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>チャットに書いた内容と追加した画像の送信先：</translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>チャットに書いた内容と追加した画像は {} に送信されます。</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>オフ</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation>がオンです（クリックでオフ）</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{}がオンです（クリックでオフ）</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>停止するまで</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> 残り、アクティブと表示中</translation>
+        <source>{} left, showing you as active</source>
+        <translation>残り {}、アクティブと表示中</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> 残り</translation>
+        <source>{} left</source>
+        <translation>残り {}</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>ロック解除まで</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> 残り</translation>
+        <source>{} left</source>
+        <translation>残り {}</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>タイマー</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>画面全体をキャプチャするまでの時間：</translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>{}後に画面全体をキャプチャ</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>オフ</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>終了予定 </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>一時停止</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> 残り</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>再開</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>一時停止中、</translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>時間になりました</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>{}に終了</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>残り {}</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>一時停止中、{}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>アシスト</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>停止：</translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>聞き取り中</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Korvane に質問</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>{}を停止</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>アプリケーションランチャー</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>絵文字ピッカー</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>アプリスイッチャー</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>スクリーンショット</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>選択部分のスクリーンショット</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>スクリーンショットツール</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>アプリを終了</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>ウインドウを閉じる</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>アプリを隠す</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>音声解析エンジンがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>不明な音声エンジンです。</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>この質問に回答</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>音声モデルはまだダウンロードされていません。設定 ▸ 音声入力 ▸ 音声モデル を開いてダウンロードしてください。</translation>
     </message>
 </context>
 <context>

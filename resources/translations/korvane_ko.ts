@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>마이크를 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>이 컴퓨터에 다운로드한 모델로 다듬습니다. 결과가 말한 내용과 달라지면 원래 받아쓰기 기록을 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>음 그러니까 뭐랄까 어 회의를 회의를 목요일로 옮기는 게 좋을 것 같아요 금요일은 정말 꽉 차 있어서요</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>회의를 목요일로 옮기는 게 좋을 것 같아요. 금요일은 정말 꽉 차 있어서요.</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>채팅</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>받아쓴 텍스트와 교정하거나 편집하는 텍스트가 전달되는 곳: </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>받아쓴 텍스트와 교정하거나 편집하는 텍스트는 {}(으)로 전달됩니다.</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>번역하는 텍스트(받아쓴 것이나 선택한 것)가 전달되는 곳: </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>번역하는 텍스트(받아쓴 것이나 선택한 것)는 {}(으)로 전달됩니다.</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>통화 녹취록, 질문, 스크린샷이 전달되는 곳: </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>통화 녹취록, 질문, 스크린샷은 {}(으)로 전달됩니다.</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>회의 녹취록과 그에 대한 질문이 전달되는 곳: </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>회의 녹취록과 그에 대한 질문은 {}(으)로 전달됩니다.</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>채팅에 쓴 내용과 추가한 그림이 전달되는 곳: </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>채팅에 쓴 내용과 추가한 그림은 {}(으)로 전달됩니다.</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>끔</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation> 켜짐 — 클릭하여 끄기</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{} 켜짐 — 클릭하여 끄기</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>중지할 때까지</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> 남음, 활성 상태로 표시</translation>
+        <source>{} left, showing you as active</source>
+        <translation>{} 남음, 활성 상태로 표시</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> 남음</translation>
+        <source>{} left</source>
+        <translation>{} 남음</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>잠금 해제할 때까지</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> 남음</translation>
+        <source>{} left</source>
+        <translation>{} 남음</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>타이머</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>전체 화면 캡처까지 </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>{} 후 전체 화면 캡처</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>끔</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>종료 시각 </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>일시 정지</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> 남음</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>재개</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>일시 정지됨, </translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>시간 종료</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>중지</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>{}에 종료</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>{} 남음</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>일시 정지됨, {}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>어시스트</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>중지: </translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>듣는 중</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Korvane에게 질문</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>{} 중지</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>애플리케이션 실행기</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>이모지 선택기</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>앱 전환기</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>스크린샷</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>선택 영역 스크린샷</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>스크린샷 도구</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>앱 종료</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>윈도우 닫기</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>앱 가리기</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>음성 분석기가 설치되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>알 수 없는 음성 엔진입니다.</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>이 질문에 답변</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>음성 모델이 아직 다운로드되지 않았습니다. 설정 ▸ 받아쓰기 ▸ 음성 모델을 열고 다운로드하세요.</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>Mikrofon jest niedostępny.</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>Oczyszczane pobranym modelem na tym komputerze. Jeśli wynik odbiega od tego, co zostało powiedziane, zachowywana jest oryginalna transkrypcja.</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>yyy no więc w sumie myślę że powinniśmy eee przenieść to to spotkanie na czwartek bo piątek jest naprawdę zapchany</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>Myślę, że powinniśmy przenieść spotkanie na czwartek, bo piątek jest naprawdę zapchany.</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>Czat</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>Dyktowany tekst oraz tekst, który poprawiasz lub edytujesz, trafia do: </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>Dyktowany tekst oraz tekst, który poprawiasz lub edytujesz, trafia do: {}.</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>Tłumaczony tekst — dyktowany lub zaznaczony — trafia do: </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>Tłumaczony tekst — dyktowany lub zaznaczony — trafia do: {}.</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>Transkrypcja rozmowy, twoje pytania i zrzuty ekranu trafiają do: </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>Transkrypcja rozmowy, twoje pytania i zrzuty ekranu trafiają do: {}.</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>Transkrypcja spotkania i twoje pytania o nie trafiają do: </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>Transkrypcja spotkania i twoje pytania o nie trafiają do: {}.</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>To, co piszesz w Czacie, i dodane obrazy trafiają do: </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>To, co piszesz w Czacie, i dodane obrazy trafiają do: {}.</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>Wyłączone</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation> — włączone, kliknij, aby wyłączyć</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{} — włączone, kliknij, aby wyłączyć</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>Do zatrzymania</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> do końca, status aktywny</translation>
+        <source>{} left, showing you as active</source>
+        <translation>{} do końca, status aktywny</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> do końca</translation>
+        <source>{} left</source>
+        <translation>{} do końca</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>Do odblokowania</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> do końca</translation>
+        <source>{} left</source>
+        <translation>{} do końca</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>Opóźnienie</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>Przechwyć cały ekran za </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>Przechwyć cały ekran za {}</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>Wyłączone</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>Koniec o </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Wstrzymaj</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> do końca</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>Wznów</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>Wstrzymano, </translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>Czas minął</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>Koniec o {}</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>{} do końca</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>Wstrzymano, {}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>Asysta</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>Zatrzymaj tryb </translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>Nasłuchiwanie</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Zapytaj Korvane</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>Zatrzymaj tryb {}</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Program uruchamiający aplikacje</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>Wybór emoji</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>Przełącznik aplikacji</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Zrzut ekranu</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>Zrzut zaznaczenia</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>Narzędzia zrzutów ekranu</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>Zamknij aplikację</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>Ukryj aplikację</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>Nie zainstalowano analizatora mowy.</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>Nieznany silnik mowy.</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>Odpowiedz na to pytanie</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>Model mowy nie został jeszcze pobrany. Otwórz Ustawienia ▸ Dyktowanie ▸ Model mowy i pobierz go.</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>O microfone não está disponível.</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>Limpo com o modelo baixado neste computador. Se um resultado se afastar do que você disse, a transcrição original é mantida.</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>hum então tipo eu acho que a gente devia é mudar a a reunião pra quinta porque sexta tá muito cheia</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>Acho que a gente devia mudar a reunião para quinta, porque sexta está muito cheia.</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>Chat</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>Seu texto ditado, e o texto que você corrige ou edita, vai para </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>Seu texto ditado, e o texto que você corrige ou edita, vai para {}.</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>O texto que você traduz — ditado ou selecionado — vai para </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>O texto que você traduz — ditado ou selecionado — vai para {}.</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>A transcrição da chamada, o que você pergunta e as capturas de tela vão para </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>A transcrição da chamada, o que você pergunta e as capturas de tela vão para {}.</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>A transcrição da reunião e o que você pergunta sobre ela vão para </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>A transcrição da reunião e o que você pergunta sobre ela vão para {}.</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>O que você escreve no Chat, e as imagens que adicionar, vão para </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>O que você escreve no Chat, e as imagens que adicionar, vão para {}.</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>Desligado</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation> está ativado — clique para desativar</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{} está ativado — clique para desativar</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>Até parar</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> restantes, mostrando você como ativo</translation>
+        <source>{} left, showing you as active</source>
+        <translation>{} restantes, mostrando você como ativo</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> restantes</translation>
+        <source>{} left</source>
+        <translation>{} restantes</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>Até desbloquear</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> restantes</translation>
+        <source>{} left</source>
+        <translation>{} restantes</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>Temporizador</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>Capturar a tela inteira em </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>Capturar a tela inteira em {}</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>Desligado</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>Termina às </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Pausar</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> restantes</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>Retomar</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>Pausado, </translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>Tempo esgotado</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>Termina às {}</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>{} restantes</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>Pausado, {}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>Assistência</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>Parar </translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>Ouvindo</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Perguntar ao Korvane</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>Parar {}</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Lançador de aplicativos</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>Seletor de emojis</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>Alternador de apps</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Captura de tela</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>Captura de uma seleção</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>Ferramentas de captura</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>Encerrar app</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Fechar janela</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>Ocultar app</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>Nenhum analisador de fala está instalado.</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>Mecanismo de fala desconhecido.</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>Responder a esta pergunta</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>O modelo de fala ainda não foi baixado. Abra Configurações ▸ Ditado ▸ Modelo de fala e baixe-o.</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>Мікрофон недоступний.</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>Очищується завантаженою моделлю на цьому комп’ютері. Якщо результат відходить від сказаного, зберігається оригінальна транскрипція.</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>ем ну типу я думаю що нам варто е перенести ту ту зустріч на четвер бо п’ятниця дуже завантажена</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>Я думаю, нам варто перенести зустріч на четвер, бо п’ятниця дуже завантажена.</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>Чат</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>Продиктований текст і текст, який ви виправляєте чи редагуєте, надходить до: </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>Продиктований текст і текст, який ви виправляєте чи редагуєте, надходить до: {}.</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>Текст, який ви перекладаєте, — продиктований чи виділений — надходить до: </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>Текст, який ви перекладаєте, — продиктований чи виділений — надходить до: {}.</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>Стенограма дзвінка, ваші запитання й знімки екрана надходять до: </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>Стенограма дзвінка, ваші запитання й знімки екрана надходять до: {}.</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>Стенограма зустрічі й ваші запитання про неї надходять до: </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>Стенограма зустрічі й ваші запитання про неї надходять до: {}.</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>Те, що ви пишете в Чаті, і додані зображення надходять до: </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>Те, що ви пишете в Чаті, і додані зображення надходять до: {}.</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>Вимкнено</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation> — увімкнено, клацніть, щоб вимкнути</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{} — увімкнено, клацніть, щоб вимкнути</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>До зупинки</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation> залишилося, з активним статусом</translation>
+        <source>{} left, showing you as active</source>
+        <translation>Залишилося {}, з активним статусом</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> залишилося</translation>
+        <source>{} left</source>
+        <translation>Залишилося {}</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>До розблокування</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation> залишилося</translation>
+        <source>{} left</source>
+        <translation>Залишилося {}</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>Таймер</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>Захопити весь екран через </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>Захопити весь екран через {}</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>Вимкнено</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>Закінчиться о </translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>Призупинити</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation> залишилося</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>Продовжити</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>Призупинено, </translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>Час вийшов</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>Закінчиться о {}</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>Залишилося {}</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>Призупинено, {}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>Допомога</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>Зупинити: </translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>Прослуховування</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>Запитати Korvane</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>Зупинити: {}</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>Запускач програм</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>Вибір емодзі</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>Перемикач програм</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Знімок екрана</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>Знімок виділеної області</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>Інструменти знімків екрана</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>Вийти з програми</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>Закрити вікно</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>Сховати програму</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Згорнути</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>Не встановлено аналізатора мовлення.</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>Невідомий рушій мовлення.</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>Відповісти на це питання</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>Модель мовлення ще не завантажено. Відкрийте Налаштування ▸ Диктування ▸ Модель мовлення й завантажте її.</translation>
     </message>
 </context>
 <context>

@@ -2037,6 +2037,13 @@
     </message>
 </context>
 <context>
+    <name>AudioCaptureEngine</name>
+    <message>
+        <source>Microphone is unavailable.</source>
+        <translation>麦克风不可用。</translation>
+    </message>
+</context>
+<context>
     <name>AudioRecorder</name>
     <message>
         <source>Korvane isn&apos;t allowed to use the microphone.</source>
@@ -2710,6 +2717,14 @@
     <message>
         <source>Polished with the downloaded model on this computer. If a result drifts from what you said, the original transcription is kept.</source>
         <translation>使用这台电脑上已下载的模型润色。如果结果偏离了你说的内容，会保留原始转写记录。</translation>
+    </message>
+    <message>
+        <source>um so basically I think we should uh move the the meeting to thursday because friday is really packed</source>
+        <translation>嗯那个就是我觉得我们应该呃把把会议改到周四因为周五真的排得很满</translation>
+    </message>
+    <message>
+        <source>I think we should move the meeting to Thursday because Friday is really packed.</source>
+        <translation>我觉得我们应该把会议改到周四，因为周五真的排得很满。</translation>
     </message>
 </context>
 <context>
@@ -3558,24 +3573,24 @@
         <translation>聊天</translation>
     </message>
     <message>
-        <source>Your dictated text, and the text you correct or edit, goes to </source>
-        <translation>你听写的文字，以及你修正或编辑的文字，会发送到 </translation>
+        <source>Your dictated text, and the text you correct or edit, goes to {}.</source>
+        <translation>你听写的文字，以及你修正或编辑的文字，会发送到 {}。</translation>
     </message>
     <message>
-        <source>The text you translate — dictated or selected — goes to </source>
-        <translation>你翻译的文字（听写的或选中的）会发送到 </translation>
+        <source>The text you translate — dictated or selected — goes to {}.</source>
+        <translation>你翻译的文字（听写的或选中的）会发送到 {}。</translation>
     </message>
     <message>
-        <source>The call&apos;s transcript, what you ask and any screenshots go to </source>
-        <translation>通话的文字记录、你的提问和截图会发送到 </translation>
+        <source>The call&apos;s transcript, what you ask and any screenshots go to {}.</source>
+        <translation>通话的文字记录、你的提问和截图会发送到 {}。</translation>
     </message>
     <message>
-        <source>The meeting&apos;s transcript and what you ask about it go to </source>
-        <translation>会议的文字记录和你对它的提问会发送到 </translation>
+        <source>The meeting&apos;s transcript and what you ask about it go to {}.</source>
+        <translation>会议的文字记录和你对它的提问会发送到 {}。</translation>
     </message>
     <message>
-        <source>What you write in Chat, and any pictures you add, go to </source>
-        <translation>你在“聊天”中写的内容和添加的图片会发送到 </translation>
+        <source>What you write in Chat, and any pictures you add, go to {}.</source>
+        <translation>你在“聊天”中写的内容和添加的图片会发送到 {}。</translation>
     </message>
 </context>
 <context>
@@ -6430,8 +6445,8 @@
         <translation>关</translation>
     </message>
     <message>
-        <source> is on — click to turn it off</source>
-        <translation>已开启——点击关闭</translation>
+        <source>{} is on — click to turn it off</source>
+        <translation>{}已开启——点击关闭</translation>
     </message>
 </context>
 <context>
@@ -6752,12 +6767,12 @@
         <translation>直到停止</translation>
     </message>
     <message>
-        <source> left, showing you as active</source>
-        <translation>后结束，显示为在线</translation>
+        <source>{} left, showing you as active</source>
+        <translation>剩余 {}，显示为在线</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation>后结束</translation>
+        <source>{} left</source>
+        <translation>剩余 {}</translation>
     </message>
 </context>
 <context>
@@ -6852,8 +6867,8 @@
         <translation>直到解锁</translation>
     </message>
     <message>
-        <source> left</source>
-        <translation>后结束</translation>
+        <source>{} left</source>
+        <translation>剩余 {}</translation>
     </message>
 </context>
 <context>
@@ -9231,8 +9246,8 @@
         <translation>延时</translation>
     </message>
     <message>
-        <source>Capture the whole screen in </source>
-        <translation>截取整个屏幕，延时 </translation>
+        <source>Capture the whole screen in {}</source>
+        <translation>{}后截取整个屏幕</translation>
     </message>
 </context>
 <context>
@@ -10064,16 +10079,8 @@
         <translation>关</translation>
     </message>
     <message>
-        <source>Ends at </source>
-        <translation>结束时间：</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>暂停</translation>
-    </message>
-    <message>
-        <source> left</source>
-        <translation>后结束</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -10084,16 +10091,24 @@
         <translation>继续</translation>
     </message>
     <message>
-        <source>Paused, </source>
-        <translation>已暂停，</translation>
-    </message>
-    <message>
         <source>Time&apos;s Up</source>
         <translation>时间到</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Ends at {}</source>
+        <translation>{}结束</translation>
+    </message>
+    <message>
+        <source>{} left</source>
+        <translation>剩余 {}</translation>
+    </message>
+    <message>
+        <source>Paused, {}</source>
+        <translation>已暂停，{}</translation>
     </message>
 </context>
 <context>
@@ -10379,16 +10394,16 @@
         <translation>协助</translation>
     </message>
     <message>
-        <source>Stop </source>
-        <translation>停止</translation>
-    </message>
-    <message>
         <source>Listening</source>
         <translation>正在收听</translation>
     </message>
     <message>
         <source>Ask Korvane</source>
         <translation>问问 Korvane</translation>
+    </message>
+    <message>
+        <source>Stop {}</source>
+        <translation>停止{}</translation>
     </message>
 </context>
 <context>
@@ -15241,6 +15256,49 @@
     </message>
 </context>
 <context>
+    <name>ShortcutConflicts</name>
+    <message>
+        <source>Application Launcher</source>
+        <translation>应用程序启动器</translation>
+    </message>
+    <message>
+        <source>Emoji Picker</source>
+        <translation>表情选择器</translation>
+    </message>
+    <message>
+        <source>App Switcher</source>
+        <translation>应用切换器</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>Screenshot Selection</source>
+        <translation>截取所选区域</translation>
+    </message>
+    <message>
+        <source>Screenshot Tools</source>
+        <translation>截图工具</translation>
+    </message>
+    <message>
+        <source>Quit App</source>
+        <translation>退出应用</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Hide App</source>
+        <translation>隐藏应用</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutMode</name>
     <message>
         <source>Key Combo</source>
@@ -15805,6 +15863,17 @@
     </message>
 </context>
 <context>
+    <name>SpeechModelFiles</name>
+    <message>
+        <source>No speech analyzer is installed.</source>
+        <translation>未安装语音分析器。</translation>
+    </message>
+    <message>
+        <source>Unknown speech engine.</source>
+        <translation>未知的语音引擎。</translation>
+    </message>
+</context>
+<context>
     <name>StatsSettings</name>
     <message>
         <source>Time Saved</source>
@@ -16089,6 +16158,13 @@
     <message>
         <source>Answer this question</source>
         <translation>回答这个问题</translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionError</name>
+    <message>
+        <source>The speech model isn&apos;t downloaded yet. Open Settings ▸ Dictation ▸ Speech Model and download it.</source>
+        <translation>语音模型尚未下载。请打开“设置 ▸ 听写 ▸ 语音模型”并下载。</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,9 @@
 
 // The key combinations another desktop reserves for itself or for every program (its search,
 // character picker, program switcher, screenshots; quit, close, hide, minimise), kept as that
-// desktop names them and matched through the same key mapping as every shortcut, so Command is
-// Ctrl here. The shortcut settings warn about a collision; nothing refuses or rewrites a
-// shortcut because of it. Pure lookups, any thread.
+// desktop names them (shown in the interface language) and matched through the same key mapping as
+// every shortcut, so Command is Ctrl here. The shortcut settings warn about a collision; nothing
+// refuses or rewrites a shortcut because of it. Pure lookups, any thread.
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +21,8 @@ struct Shortcut;
 struct ReservedShortcut {
     std::set<HotKeyModifier> modifiers;
     std::int64_t keyCode = -1;
-    // The function's name, shown as it stands.
+    // The function's name in English, the catalogue's source text in the context
+    // "ShortcutConflicts": shown through localized() with that context.
     std::string_view name;
 };
 

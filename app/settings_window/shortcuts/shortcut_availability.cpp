@@ -43,7 +43,7 @@ ShortcutAvailability shortcutAvailability(const Shortcut& shortcut, const Shortc
             if (const auto reserved = reservedShortcutName(shortcut))
                 return {fmt::format(fmt::runtime(localized("ShortcutAvailability",
                                                            "Already used by the desktop · {}")),
-                                    *reserved),
+                                    localized("ShortcutConflicts", std::string(*reserved).c_str())),
                         kWarning, ShortcutBadgeTone::warning};
         }
         if (shortcut.modifiers.empty())

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/localized.h"
 #include "platform/input/key_codes.h"
 
 namespace korvane {
@@ -97,6 +98,23 @@ TEST(ShortcutAvailability, TheFirstRuleThatAppliesSpeaks) {
         EXPECT_EQ(badge.tone, c.tone) << c.name;
         EXPECT_EQ(shortcutWellWarns(c.shortcut, c.owner, c.conflict, c.refusal), c.warns) << c.name;
     }
+}
+
+// Marks every text with its context, so the badge shows which catalogue entries it was built from.
+std::string taggedText(const char* context, const char* sourceText) {
+    return std::string(context) + "/" + sourceText;
+}
+
+// The desktop's name for the function is looked up in the interface language as well as the
+// sentence around it; the match itself goes by the English table.
+TEST(ShortcutAvailability, TheDesktopsFunctionIsNamedInTheInterfaceLanguage) {
+    const Localizer previous = installLocalizer(&taggedText);
+    const ShortcutAvailability badge =
+        shortcutAvailability(keys(12, {command}), ShortcutOwner(ShortcutOwner::Kind::recording),
+                             std::nullopt, std::nullopt);
+    installLocalizer(previous);
+    EXPECT_EQ(badge.text,
+              "ShortcutAvailability/Already used by the desktop · ShortcutConflicts/Quit App");
 }
 
 // A key combination is refused when the tap refused its key with exactly its modifiers; a double

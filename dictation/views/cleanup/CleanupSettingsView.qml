@@ -55,12 +55,12 @@ SettingsForm {
             ExampleBlock {
                 Layout.fillWidth: true
                 label: qsTr("You Say")
-                sentence: "um so basically I think we should uh move the the meeting to thursday because friday is really packed"
+                sentence: qsTr("um so basically I think we should uh move the the meeting to thursday because friday is really packed")
             }
             ExampleBlock {
                 Layout.fillWidth: true
                 label: qsTr("Korvane Inserts")
-                sentence: "I think we should move the meeting to Thursday because Friday is really packed."
+                sentence: qsTr("I think we should move the meeting to Thursday because Friday is really packed.")
                 isResult: true
             }
         }

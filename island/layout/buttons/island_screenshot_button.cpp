@@ -1,5 +1,7 @@
 #include "island/layout/buttons/island_screenshot_button.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,8 +71,9 @@ std::vector<IslandScreenshotDelayButton> islandScreenshotDelayButtons(std::strin
          {ScreenshotDelay::three, ScreenshotDelay::five, ScreenshotDelay::ten}) {
         std::string title =
             fullDurationText(static_cast<double>(delayLength(delay).count()), locale);
-        std::string help =
-            localized("IslandScreenshotTimerRow", "Capture the whole screen in ") + title;
+        std::string help = fmt::format(
+            fmt::runtime(localized("IslandScreenshotTimerRow", "Capture the whole screen in {}")),
+            title);
         buttons.push_back({delay, std::move(title), std::move(help)});
     }
     return buttons;

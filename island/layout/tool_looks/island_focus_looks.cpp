@@ -40,7 +40,9 @@ IslandFocusButtonLook islandFocusButtonLook(const FocusStatus& state) {
     } else {
         look.fill = IslandFocusButtonFill::white;
     }
-    look.help = state.name + localized("IslandFocusButton", " is on — click to turn it off");
+    look.help =
+        fmt::format(fmt::runtime(localized("IslandFocusButton", "{} is on — click to turn it off")),
+                    state.name);
     look.accessibilityValue = state.name;
     return look;
 }

@@ -1,5 +1,7 @@
 #include "island/layout/tool_looks/island_keep_awake_looks.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -42,10 +44,11 @@ IslandKeepAwakeButtonLook islandKeepAwakeButtonLook(const std::optional<KeepAwak
     }
     const double left = keepAwakeSecondsLeft(*session->endsAt, now);
     look.timeText = narrowDurationText(left, locale);
-    look.accessibilityValue =
-        shortDurationText(left, locale) +
-        (keepsActive ? localized("IslandKeepAwakeButton", " left, showing you as active")
-                     : localized("IslandKeepAwakeButton", " left"));
+    look.accessibilityValue = fmt::format(
+        fmt::runtime(keepsActive
+                         ? localized("IslandKeepAwakeButton", "{} left, showing you as active")
+                         : localized("IslandKeepAwakeButton", "{} left")),
+        shortDurationText(left, locale));
     return look;
 }
 
@@ -67,8 +70,8 @@ std::string islandKeepAwakeMenuTimeText(const std::optional<KeepAwakeSession>& s
                                         WallTime now, std::string_view locale) {
     if (!session || !session->endsAt)
         return {};
-    return shortDurationText(keepAwakeSecondsLeft(*session->endsAt, now), locale) +
-           localized("IslandKeepAwakeButton", " left");
+    return fmt::format(fmt::runtime(localized("IslandKeepAwakeButton", "{} left")),
+                       shortDurationText(keepAwakeSecondsLeft(*session->endsAt, now), locale));
 }
 
 IslandSettingsLink islandKeepAwakeSettingsLink() {

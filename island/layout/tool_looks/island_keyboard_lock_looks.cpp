@@ -1,5 +1,7 @@
 #include "island/layout/tool_looks/island_keyboard_lock_looks.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -50,7 +52,8 @@ IslandKeyboardLockButtonLook islandKeyboardLockButtonLook(
     if (look.status == IslandKeyboardLockStatus::timeLeft)
         look.timeText = narrowDurationText(left, locale);
     look.accessibilityValue =
-        shortDurationText(left, locale) + localized("IslandKeyboardLockButton", " left");
+        fmt::format(fmt::runtime(localized("IslandKeyboardLockButton", "{} left")),
+                    shortDurationText(left, locale));
     return look;
 }
 
@@ -90,8 +93,9 @@ std::string islandKeyboardLockMenuTimeText(const std::optional<KeyboardLockSessi
                                            WallTime now, std::string_view locale) {
     if (!session || !session->timed.endsAt)
         return {};
-    return shortDurationText(keyboardLockSecondsLeft(*session->timed.endsAt, now), locale) +
-           localized("IslandKeyboardLockButton", " left");
+    return fmt::format(
+        fmt::runtime(localized("IslandKeyboardLockButton", "{} left")),
+        shortDurationText(keyboardLockSecondsLeft(*session->timed.endsAt, now), locale));
 }
 
 double islandEscapeRingProgress(WallTime heldSince, WallTime now) {

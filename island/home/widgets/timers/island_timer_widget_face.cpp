@@ -1,5 +1,7 @@
 #include "island/home/widgets/timers/island_timer_widget_face.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,12 +32,14 @@ IslandWidgetFace islandTimerWidgetFace(const std::optional<Countdown>& countdown
             break;
         case TimerStanding::running:
             if (const auto* running = std::get_if<Countdown::Running>(&countdown->phase))
-                face.caption = localized("IslandTimerWidget", "Ends at ") +
-                               shortTimeText(running->endsAt, locale, timeZone);
+                face.caption =
+                    fmt::format(fmt::runtime(localized("IslandTimerWidget", "Ends at {}")),
+                                shortTimeText(running->endsAt, locale, timeZone));
             face.buttonSymbol = "pause.fill";
             face.buttonLabel = localized("IslandTimerWidget", "Pause");
             face.accessibilityValue =
-                shortDurationText(remaining, locale) + localized("IslandTimerWidget", " left");
+                fmt::format(fmt::runtime(localized("IslandTimerWidget", "{} left")),
+                            shortDurationText(remaining, locale));
             break;
         case TimerStanding::paused:
             face.tone = IslandWidgetFace::Tone::tint;
@@ -43,7 +47,8 @@ IslandWidgetFace islandTimerWidgetFace(const std::optional<Countdown>& countdown
             face.buttonSymbol = "play.fill";
             face.buttonLabel = localized("IslandTimerWidget", "Resume");
             face.accessibilityValue =
-                localized("IslandTimerWidget", "Paused, ") + shortDurationText(remaining, locale);
+                fmt::format(fmt::runtime(localized("IslandTimerWidget", "Paused, {}")),
+                            shortDurationText(remaining, locale));
             break;
         case TimerStanding::finished:
             face.tone = IslandWidgetFace::Tone::tint;

@@ -1,5 +1,7 @@
 #include "island/home/widgets/voice/island_voice_widget_faces.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 
 #include "core/localized.h"
@@ -116,7 +118,8 @@ IslandWidgetFace islandAssistantWidgetFace(const IslandAssistantWidgetState& sta
     face.symbol = "bubble.left.and.text.bubble.right.fill";
     face.caption = state.title;
     face.buttonSymbol = "stop.fill";
-    face.buttonLabel = localized("IslandVoiceWidgets", "Stop ") + title(*state.leading);
+    face.buttonLabel = fmt::format(fmt::runtime(localized("IslandVoiceWidgets", "Stop {}")),
+                                   title(*state.leading));
     face.buttonOn = true;
     face.value = state.startedAt ? runningTime(*state.startedAt, now, locale)
                                  : localized("IslandVoiceWidgets", "Listening");
