@@ -392,9 +392,6 @@ constexpr PreviewOnly kPreviewOnly[] = {
     {"IslandRemindersPage", "Mark as Completed",
      "the row's own press flipped it already; the change goes to the service 0.35 s later, on a "
      "queue the preview does not run"},
-    {"IslandRemindersPage-completing", "Call Ann",
-     "the row's press toggles its completion, which goes to the service 0.35 s later, on a queue "
-     "the preview does not run; its dimmed check circle, pressed first before, is not offered"},
     {"IslandHomePage", "Notifications",
      "opens the Notifications page of the island, which the preview has not"},
     {"IslandHomePage-live", "Mousepad", "brings the running app forward on the preview's desktop"},

@@ -334,8 +334,9 @@ void AssistantSessionSidebar::deleteSelected() {
 }
 
 void AssistantSessionSidebar::deleteSession(Uuid id) {
-    if (recordingIDs().count(id))
-        return;
+    // A session still recording is deleted too: only a screen reader's Delete reaches here then
+    // (the menu's and the hover bar's are dimmed), and the store keeps it for Undo while the
+    // recording goes on into a new session.
     hoveredID_.reset();
     tellDeleted(id);
     store_.deleteSessions({id});

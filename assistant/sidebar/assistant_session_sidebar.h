@@ -10,7 +10,8 @@
 // open delete confirmation, the row under the pointer). The label filter and the multi-selection
 // are its host's (AssistantSessionSidebarHost) and outlive it; sessions, renames and deletions are
 // the store's; the conversation in progress and opening a session are the coordinator's.
-// Deleting always tells every coordinator first and never deletes a session still recording.
+// Deleting always tells every coordinator first; select mode never deletes a session still
+// recording, while a row's own Delete deletes the session it names (undoably) in any state.
 // Main thread.
 
 #include <cstddef>
@@ -141,7 +142,7 @@ public:
     void askToDeleteSelected();
     void cancelDeleteSelected();
     void deleteSelected();
-    // The row's "Delete": nothing for a session still recording.
+    // The row's "Delete", in any state: the row dims its pointer's Delete while recording.
     void deleteSession(Uuid id);
     void undoDeletion();
     // Escape and Ctrl+Delete, while the host lets shortcuts through.

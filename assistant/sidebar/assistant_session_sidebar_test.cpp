@@ -245,27 +245,27 @@ TEST_F(SessionSidebarTest, TheFilterFallsBackWhenItsLabelIsGoneOrTheModeChanges)
     EXPECT_EQ(filter.get(), AssistantLabelFilter::all());
 }
 
-TEST_F(SessionSidebarTest, DeletingTellsTheCoordinatorsFirstAndSparesRecordingSessions) {
-    const Uuid kept = save("Recording", 2);
-    const Uuid gone = save("Done", 1);
-    recording = {kept};
-    sidebar().deleteSession(kept);
-    EXPECT_TRUE(sessions->session(kept));
-    EXPECT_TRUE(told.empty());
-    // The sidebar's own coordinator's captures count too.
-    recording.clear();
-    coordinator->capturingSessionIDs.set({kept});
-    sidebar().deleteSession(kept);
-    EXPECT_TRUE(sessions->session(kept));
-
-    sidebar().setHovered(true, gone);
-    sidebar().deleteSession(gone);
-    EXPECT_EQ(told, (std::vector<std::pair<Uuid, bool>>{{gone, true}}));
-    EXPECT_FALSE(sessions->session(gone));
-    EXPECT_EQ(sidebar().hoveredID(), std::nullopt);
-    ASSERT_TRUE(sessions->undoableDeletion.get());
-    sidebar().undoDeletion();
-    EXPECT_TRUE(sessions->session(gone));
+// A row's Delete takes its session at once, undoably, the coordinators told while it is still
+// saved; a session still recording (on any surface, or in the sidebar's own coordinator) goes
+// too, for only a screen reader's Delete is offered then.
+TEST_F(SessionSidebarTest, DeletingARowTellsTheCoordinatorsFirstInEveryState) {
+    const Uuid elsewhere = save("Recorded elsewhere", 3);
+    const Uuid here = save("Recorded here", 2);
+    const Uuid done = save("Done", 1);
+    recording = {elsewhere};
+    coordinator->capturingSessionIDs.set({here});
+    for (const Uuid id : {elsewhere, here, done}) {
+        SCOPED_TRACE(sessions->session(id)->title.value_or(""));
+        told.clear();
+        sidebar().setHovered(true, id);
+        sidebar().deleteSession(id);
+        EXPECT_EQ(told, (std::vector<std::pair<Uuid, bool>>{{id, true}}));
+        EXPECT_FALSE(sessions->session(id));
+        EXPECT_EQ(sidebar().hoveredID(), std::nullopt);
+        ASSERT_TRUE(sessions->undoableDeletion.get());
+        sidebar().undoDeletion();
+        EXPECT_TRUE(sessions->session(id));
+    }
 }
 
 TEST_F(SessionSidebarTest, TheFilingSuggestionFilesUnderTheMeetingFirstThenTheSeries) {

@@ -62,8 +62,8 @@ struct SessionRowContent {
     bool hasMenu = false;
     // Whether "Unlink Meeting" is offered (menu item, hover bar, accessibility action).
     bool canUnlinkMeeting = false;
-    // The delete buttons of the menu and the hover bar; the accessibility action "Delete" is
-    // offered in every state, the owner refusing a session still being recorded.
+    // The delete buttons of the menu and the hover bar, dimmed while the session records; the
+    // accessibility action "Delete" is offered and deletes in every state.
     bool deleteEnabled = true;
     // The filing suggestion under the meta line; none while renaming or selecting.
     std::optional<SessionRowSuggestion> suggestion;

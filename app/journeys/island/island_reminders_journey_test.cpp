@@ -139,7 +139,8 @@ TEST_F(IslandRemindersJourney, ATypedReminderIsKeptAcrossARestartCompletedAndBro
     for (int attempt = 0; attempt < 3 && accessibleFrame(kProgram, "Call Ann"); ++attempt) {
         if (attempt > 0)
             note("the check circle left the reminder as it was; it is clicked again");
-        ASSERT_TRUE(clickNamed("Mark as Completed"));
+        // The check circle, inside the row after the row's own action of that name.
+        ASSERT_TRUE(clickLastNamed("Mark as Completed"));
         for (auto waited = 0ms; waited < 4s && accessibleFrame(kProgram, "Call Ann");
              waited += 200ms)
             std::this_thread::sleep_for(200ms);

@@ -62,8 +62,6 @@ Item {
     readonly property bool showsMetaLine: entry.calendarBadge.length > 0
                                           || entry.guestCount.length > 0
                                           || entry.labelChips.length > 0
-    readonly property bool offersActions: !entry.isDay && !entry.renaming
-                                          && !entry.sidebar.selecting
     // Whether the pointer rests on a control of the row that shows help of its own (a hover bar
     // button, the suggestion's tick or cross): that help shows alone, in place of the row's.
     readonly property bool pointsAtControl: renameButton.hovered || labelButton.hovered
@@ -96,8 +94,9 @@ Item {
     property real longPressedAt: 0
 
     // The session's actions for assistive tools, as the hover bar and the menu offer them, but
-    // in select mode too; none while it is renamed. A session still being recorded cannot be
-    // deleted, so it offers no Delete.
+    // in select mode too; none while it is renamed. Delete is offered while the session records
+    // too, where the menu's and the hover bar's are dimmed: the sidebar then deletes it as ever,
+    // undoably, and the recording goes on into a new session.
     readonly property bool namesActions: !entry.isDay && !entry.renaming
     NamedAction {
         visible: entry.namesActions
@@ -109,13 +108,12 @@ Item {
         name: qsTr("Label This Session")
         onTriggered: entry.sidebar.editLabels(entry.sessionID)
     }
-    NamedAction {
-        visible: entry.namesActions && entry.hasMeeting
-        name: qsTr("Unlink Meeting")
+    UnlinkMeetingAction {
+        enabled: entry.namesActions && entry.hasMeeting
         onTriggered: entry.sidebar.clearMeeting(entry.sessionID)
     }
     NamedAction {
-        visible: entry.namesActions && entry.canDelete
+        visible: entry.namesActions
         name: qsTr("Delete")
         onTriggered: entry.sidebar.deleteSession(entry.sessionID)
     }
@@ -596,28 +594,5 @@ Item {
                 onTriggered: entry.sidebar.deleteSession(entry.sessionID)
             }
         }
-    }
-
-    // The row's named actions for assistive tools, outside select mode (where the select bar acts
-    // on the ticked sessions). "Delete" is offered while recording too; the sidebar keeps a
-    // session that is still being recorded.
-    SessionRowAction {
-        offered: entry.offersActions
-        name: qsTr("Rename")
-        onTriggered: entry.sidebar.startRename(entry.sessionID)
-    }
-    SessionRowAction {
-        offered: entry.offersActions
-        name: qsTr("Label This Session")
-        onTriggered: entry.sidebar.editLabels(entry.sessionID)
-    }
-    SessionRowAction {
-        offered: entry.offersActions
-        name: qsTr("Delete")
-        onTriggered: entry.sidebar.deleteSession(entry.sessionID)
-    }
-    UnlinkMeetingAction {
-        enabled: entry.offersActions && entry.hasMeeting
-        onTriggered: entry.sidebar.clearMeeting(entry.sessionID)
     }
 }

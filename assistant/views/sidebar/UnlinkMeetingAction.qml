@@ -1,10 +1,11 @@
 // The accessibility action "Unlink Meeting" of a session filed under a meeting; absent while not
 // `enabled`.
 import QtQuick
+import Korvane.Ui
 
-SessionRowAction {
+NamedAction {
     id: unlink
 
     name: qsTr("Unlink Meeting")
-    offered: unlink.enabled
+    visible: unlink.enabled
 }

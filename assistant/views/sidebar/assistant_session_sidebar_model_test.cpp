@@ -187,24 +187,26 @@ TEST_F(SessionSidebarModelTest, ARowShowsItsStartTwoColouredLabelsAndCountsTheOt
     EXPECT_EQ(sessionRows()[0].helpText, "Selected — click to unselect");
 }
 
-TEST_F(SessionSidebarModelTest, ARecordingRowSaysSoAndNoDeleteRemovesIt) {
+TEST_F(SessionSidebarModelTest, ARecordingRowSaysSoDimsItsPointersDeleteAndIsDeletedByName) {
     const Uuid live = save("");
     coordinator->capturingSessionIDs.set({live});
     Row row = sessionRows()[0];
     EXPECT_TRUE(row.recording);
-    EXPECT_FALSE(row.canDelete);
+    EXPECT_FALSE(row.canDelete) << "the menu's and the hover bar's Delete are dimmed";
     EXPECT_EQ(row.detailKind, AssistantSessionSidebarRows::DetailKind::Status);
     EXPECT_TRUE(row.detailMarkup.contains("Recording — named when the session ends"));
-    // The menu, the hover bar and the accessibility action "Delete" all reach deleteSession; a
-    // session still being recorded stays, with nothing to undo.
+    // The accessibility action "Delete", offered while recording too, deletes it undoably.
     model().setHovered(id(live), true);
     model().deleteSession(id(live));
+    EXPECT_FALSE(sessions->session(live));
+    EXPECT_TRUE(sessionRows().empty());
+    ASSERT_TRUE(sessions->undoableDeletion.get());
+    EXPECT_EQ(model().bottomBar(), 3) << "the undo bar";
+    model().undoDeletion();
     EXPECT_TRUE(sessions->session(live));
-    EXPECT_FALSE(sessions->undoableDeletion.get());
+    ASSERT_EQ(sessionRows().size(), 1u);
     coordinator->capturingSessionIDs.set({});
     EXPECT_TRUE(sessionRows()[0].canDelete);
-    model().deleteSession(id(live));
-    EXPECT_FALSE(sessions->session(live));
 }
 
 TEST_F(SessionSidebarModelTest, AChipClickChangesTheHostsFilter) {

@@ -5,7 +5,9 @@
 // quick-time chips under it while open, opening and closing on its 0.2 s spring. A click
 // on the circle flips it at once; the change follows a moment later. A double click on an open
 // reminder's title renames it; Return or leaving the field keeps the text. Titles, notes and list
-// names are the user's and show as they stand. `row` is a map of the list model's entries.
+// names are the user's and show as they stand. Assistive tools find the row's one action by name
+// inside it, Mark as Completed or Mark as Incomplete, as the check circle is named.
+// `row` is a map of the list model's entries.
 // The content items it gives its controls carry ids and so are made at once, not deferred.
 // qmllint disable deferred-property-id
 // Qt 6.4's qmllint takes ids used inside this file's delegates and components for unqualified names.
@@ -33,6 +35,12 @@ Item {
     }
     Accessible.role: Accessible.ListItem
     Accessible.name: row.title
+
+    // The row's one action for assistive tools, which the pointer finds in its check circle.
+    NamedAction {
+        name: reminder.row.completionLabel
+        onTriggered: reminder.list.toggleCompletion(reminder.row.id)
+    }
 
     HoverHandler {
         id: hover
@@ -340,6 +348,4 @@ Item {
             }
         }
     }
-
-    Accessible.onPressAction: reminder.list.toggleCompletion(reminder.row.id)
 }

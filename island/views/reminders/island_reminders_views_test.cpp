@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQmlError>
@@ -23,6 +24,7 @@
 #include "island/views/reminders/island_reminders_list_model.h"
 #include "island/views/reminders/island_reminders_workspace_model.h"
 #include "tools/reminders/testing/reminders_service_harness.h"
+#include "ui/testing/accessible_item.h"
 #include "ui/testing/item_animation.h"
 #include "ui/testing/item_values.h"
 #include "ui/testing/observed_motion.h"
@@ -490,6 +492,106 @@ TEST(IslandRemindersViewsTest, RowsComeAndGoOnTheListsSpringOrOnTheRowsForAChang
          },
          testing::springMotion(0.25)},
     });
+}
+
+
+// The actions a screen reader finds on the row itself, by name: the buttons of the row's own
+// (its check circle, deeper inside, is the pointer's).
+QStringList rowActionNames(QQuickItem* row) {
+    QStringList names;
+    for (QQuickItem* child : row->childItems()) {
+        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(child);
+        if (child->isVisible() && described && described->role() == QAccessible::Button)
+            names.append(described->text(QAccessible::Name));
+    }
+    return names;
+}
+
+// Runs the row's action of that name as a screen reader does; false when the row has none.
+bool runRowAction(QQuickItem* row, const QString& name) {
+    for (QQuickItem* child : row->childItems()) {
+        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(child);
+        if (!child->isVisible() || !described || described->text(QAccessible::Name) != name ||
+            !described->actionInterface())
+            continue;
+        described->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+    return false;
+}
+
+// A screen reader finds one action on a reminder's row, named as its check circle is, and runs
+// it by that name: an open reminder is completed after the row's short animation, a second run
+// meanwhile sending nothing more, and a completed one, among the completed, is opened again. The
+// row itself offers no press beside it.
+TEST(IslandRemindersViewsTest, ARowsOneNamedActionCompletesOrReopensItsReminder) {
+    ui::testing::testApplication();
+    QAccessible::setActive(true);
+    WorkspaceScene page;
+    page.harness.load();
+    const auto added = page.harness.service->add(
+        ReminderDraft{.title = "Call Ann", .due = dueAfter(page.harness.queue.now(), 1, 17)});
+    ASSERT_TRUE(added);
+    ASSERT_EQ(page.load(), "");
+    page.scene.window.show();
+    QQuickItem* root = page.scene.root.get();
+    // The reminder's row as it stands now, open or completed (a row the list took away can
+    // still be fading out).
+    const auto rowOf = [&](bool completed) {
+        return anyItem(root, "IslandReminderRow", [&](QQuickItem* item) {
+            const QVariantMap row = item->property("row").toMap();
+            return item->isVisible() && row.value("id").toString().toStdString() == added->id &&
+                   row.value("completed").toBool() == completed;
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(false) != nullptr; },
+                                korvane::testing::kEventDeadlineMs));
+    QQuickItem* row = rowOf(false);
+    EXPECT_EQ(rowActionNames(row), QStringList{QStringLiteral("Mark as Completed")});
+    EXPECT_NE(korvane::testing::namedItem(row, QStringLiteral("Mark as Completed"), "IslandButton"),
+              nullptr)
+        << "the check circle keeps its name";
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(row);
+    ASSERT_NE(described, nullptr);
+    EXPECT_EQ(described->role(), QAccessible::ListItem);
+    EXPECT_FALSE(described->actionInterface() &&
+                 described->actionInterface()->actionNames().contains(
+                     QAccessibleActionInterface::pressAction()))
+        << "the row's one action is its named one";
+
+    ASSERT_TRUE(runRowAction(row, QStringLiteral("Mark as Completed")));
+    ASSERT_TRUE(runRowAction(row, QStringLiteral("Mark as Completed")))
+        << "offered during the animation too, where it does nothing";
+    page.harness.queue.advanceBy(IslandRemindersListModel::kCompletionDelay);
+    page.harness.queue.runPending();
+    EXPECT_TRUE(page.harness.service->reminders.get().empty());
+    ASSERT_TRUE(page.harness.service->lastChange.get());
+    EXPECT_EQ(page.harness.service->lastChange.get()->kind, ReminderUndo::Kind::completed);
+    page.harness.service->undo();
+    page.harness.queue.runPending();
+    EXPECT_EQ(page.harness.service->reminders.get().size(), 1u)
+        << "the second run sent no change of its own, so one undo opens it again";
+
+    // Among the completed reminders the action reopens it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf(false) != nullptr; },
+                                korvane::testing::kEventDeadlineMs));
+    ASSERT_TRUE(runRowAction(rowOf(false), QStringLiteral("Mark as Completed")));
+    page.harness.queue.advanceBy(IslandRemindersListModel::kCompletionDelay);
+    page.harness.queue.runPending();
+    ASSERT_TRUE(page.harness.service->reminders.get().empty());
+    page.navigation.scope.set(ReminderScope::of(ReminderScope::Kind::completed));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            page.harness.queue.runPending();
+            return rowOf(true) != nullptr;
+        },
+        korvane::testing::kEventDeadlineMs));
+    EXPECT_EQ(rowActionNames(rowOf(true)), QStringList{QStringLiteral("Mark as Incomplete")});
+    ASSERT_TRUE(runRowAction(rowOf(true), QStringLiteral("Mark as Incomplete")));
+    page.harness.queue.advanceBy(IslandRemindersListModel::kCompletionDelay);
+    page.harness.queue.runPending();
+    EXPECT_TRUE(page.harness.service->completed.get().empty());
+    EXPECT_EQ(page.harness.service->reminders.get().size(), 1u);
 }
 
 }  // namespace
