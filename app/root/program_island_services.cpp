@@ -203,19 +203,18 @@ std::string programEntryIcon(platform::DesktopApplications& applications,
     return entry ? entry->icon : std::string();
 }
 
-// Starts the music player the user chose from its desktop entry (the setting may name its MPRIS
-// bus name, the name after "org.mpris.MediaPlayer2." or its entry); nothing when it names none
-// the desktop lists.
-void startChosenMusicPlayer(platform::DesktopApplications& applications,
-                            const std::string& chosen) {
+// The desktop entry of the music player the user chose (the setting may name its MPRIS bus name,
+// the name after "org.mpris.MediaPlayer2." or its entry); none when it names none the desktop
+// lists.
+std::optional<platform::DesktopApplication> chosenMusicPlayer(
+    platform::DesktopApplications& applications, const std::string& chosen) {
     constexpr std::string_view busPrefix = "org.mpris.MediaPlayer2.";
     std::string name = chosen;
     if (name.starts_with(busPrefix))
         name.erase(0, busPrefix.size());
     if (name.empty())
-        return;
-    if (const auto entry = applications.entry(name))
-        applications.open(*entry);
+        return std::nullopt;
+    return applications.entry(name);
 }
 
 // The Name= of that entry; none without one.
@@ -280,8 +279,15 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
               },
               .startPlayer =
                   [this] {
-                      startChosenMusicPlayer(applications,
-                                             AppSettings::shared().islandMusicPlayer.get());
+                      if (const auto player = chosenMusicPlayer(
+                              applications, AppSettings::shared().islandMusicPlayer.get()))
+                          applications.open(*player);
+                  },
+              .canStartPlayer =
+                  [this] {
+                      return chosenMusicPlayer(applications,
+                                               AppSettings::shared().islandMusicPlayer.get())
+                          .has_value();
                   },
           }),
       keepAwake(KeepAwakeEnvironment{

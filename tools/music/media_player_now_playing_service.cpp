@@ -323,6 +323,10 @@ void MediaPlayerNowPlayingService::sendPendingVolume() {
                   });
 }
 
+bool MediaPlayerNowPlayingService::canOpenMusic() const {
+    return !followed_.empty() || (lookups_.canStartPlayer && lookups_.canStartPlayer());
+}
+
 void MediaPlayerNowPlayingService::openMusic() {
     if (followed_.empty()) {
         if (lookups_.startPlayer)

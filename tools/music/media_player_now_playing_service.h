@@ -48,8 +48,10 @@ struct NowPlayingLookups {
     std::function<std::string()> lyricsAddress;
     // The store search service's address while artwork may be looked up there; none: not now.
     std::function<std::optional<std::string>()> artworkCatalogue;
-    // Starts the user's music player when none runs; none: nothing is started.
+    // Starts the user's music player when none runs; none: nothing is started. Whether there is
+    // one to start (a player chosen that the desktop lists).
     std::function<void()> startPlayer;
+    std::function<bool()> canStartPlayer;
 };
 
 class MediaPlayerNowPlayingService final : public NowPlayingService {
@@ -76,6 +78,7 @@ public:
     void cycleRepeatMode() override;
     void setVolume(double fraction) override;
     void openMusic() override;
+    bool canOpenMusic() const override;
     void loadPlaylists() override;
     void playPlaylist(const std::string& id, std::function<void(bool)> done) override;
     void refreshLyrics(bool retry) override;

@@ -174,9 +174,9 @@ TEST_F(MediaPlayerNowPlayingServiceTest, ControlsChangeTheModelAtOnceAndSendThei
     EXPECT_EQ(players.sent.back().second.kind, Kind::setShuffle);
     EXPECT_FALSE(players.sent.back().second.on);
 
-    for (const auto& [mode, loop] : {std::pair{RepeatMode::one, "Track"},
-                                    std::pair{RepeatMode::off, "None"},
-                                    std::pair{RepeatMode::all, "Playlist"}}) {
+    for (const auto& [mode, loop] :
+         {std::pair{RepeatMode::one, "Track"}, std::pair{RepeatMode::off, "None"},
+          std::pair{RepeatMode::all, "Playlist"}}) {
         service.cycleRepeatMode();
         EXPECT_EQ(service.repeatMode.get(), mode);
         EXPECT_EQ(players.sent.back().second.loop, loop);
@@ -191,9 +191,13 @@ TEST_F(MediaPlayerNowPlayingServiceTest, ControlsChangeTheModelAtOnceAndSendThei
 
 TEST_F(MediaPlayerNowPlayingServiceTest, OpeningMusicStartsThePlayerOnlyWhileNoneRuns) {
     int started = 0;
-    MediaPlayerNowPlayingService starting{players, queue, [this] { return preferred; },
-                                          NowPlayingLookups{.startPlayer = [&] { ++started; }}};
+    bool chosen = true;
+    MediaPlayerNowPlayingService starting{
+        players, queue, [this] { return preferred; },
+        NowPlayingLookups{.startPlayer = [&] { ++started; },
+                          .canStartPlayer = [&] { return chosen; }}};
     starting.activate();
+    EXPECT_TRUE(starting.canOpenMusic());
     const auto sentBefore = players.sent.size();
     starting.openMusic();
     EXPECT_EQ(started, 0) << "a running player is brought forward instead";
@@ -201,9 +205,13 @@ TEST_F(MediaPlayerNowPlayingServiceTest, OpeningMusicStartsThePlayerOnlyWhileNon
     EXPECT_EQ(players.sent.back().second.kind, platform::MediaPlayerCommand::Kind::raise);
 
     players.quit(kName);
+    EXPECT_TRUE(starting.canOpenMusic()) << "a chosen player to start";
     starting.openMusic();
     EXPECT_EQ(started, 1);
+    chosen = false;
+    EXPECT_FALSE(starting.canOpenMusic()) << "no player runs and none is chosen";
     EXPECT_EQ(players.sent.size(), sentBefore + 1) << "no player to send to";
+    EXPECT_FALSE(service.canOpenMusic());
     service.openMusic();  // without a way to start one, nothing happens
     EXPECT_EQ(players.sent.size(), sentBefore + 1);
 }

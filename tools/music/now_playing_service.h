@@ -73,8 +73,10 @@ public:
     virtual void cycleRepeatMode() = 0;
     // The volume slider's fraction 0 to 1.
     virtual void setVolume(double fraction) = 0;
-    // Brings the player's window forward.
+    // Brings the player's window forward, or starts the user's player while none runs.
     virtual void openMusic() = 0;
+    // Whether openMusic() has a player to bring forward or to start.
+    virtual bool canOpenMusic() const { return true; }
     // Reads the player's playlists again; nothing while a read runs or without playlists.
     virtual void loadPlaylists() = 0;
     // Starts the player's playlist `id`; `done` (on the main thread, exactly once) says whether

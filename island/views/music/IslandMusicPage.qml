@@ -72,7 +72,7 @@ Item {
         }
         IslandCapsuleButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: page.music !== null && !page.music.playerRunning
+            visible: page.music !== null && page.music.canStartPlayer
             title: qsTr("Open Music Player")
             onClicked: page.music.startPlayer()
         }

@@ -160,6 +160,10 @@ bool IslandMusicPageModel::playerRunning() const {
     return service_ && service_->isMusicRunning.get();
 }
 
+bool IslandMusicPageModel::canStartPlayer() const {
+    return service_ && !service_->isMusicRunning.get() && service_->canOpenMusic();
+}
+
 void IslandMusicPageModel::startPlayer() {
     if (service_ && !service_->isMusicRunning.get())
         service_->openMusic();

@@ -41,6 +41,8 @@ class IslandMusicPageModel : public QObject {
     Q_PROPERTY(bool playing READ hasSong NOTIFY songChanged)
     // A player runs (with or without a song); while none does, the page offers to start one.
     Q_PROPERTY(bool playerRunning READ playerRunning NOTIFY songChanged)
+    // No player runs and there is one to start: the page offers to.
+    Q_PROPERTY(bool canStartPlayer READ canStartPlayer NOTIFY songChanged)
     Q_PROPERTY(QString title READ title NOTIFY songChanged)
     Q_PROPERTY(QString artist READ artist NOTIFY songChanged)
     Q_PROPERTY(QString playerName READ playerName NOTIFY songChanged)
@@ -85,6 +87,7 @@ public:
     // A song is there and its player runs.
     bool hasSong() const;
     bool playerRunning() const;
+    bool canStartPlayer() const;
     QString title() const;
     QString artist() const;
     QString playerName() const;

@@ -149,11 +149,13 @@ TEST_F(IslandMusicPageModelTest, NothingPlaysWithoutASongOrWithoutAPlayer) {
 
 TEST_F(IslandMusicPageModelTest, OffersToStartThePlayerOnlyWhileNoneRuns) {
     EXPECT_FALSE(model.playerRunning());
+    EXPECT_TRUE(model.canStartPlayer());
     model.startPlayer();
     EXPECT_EQ(service.calls, std::vector<std::string>{"openMusic"});
     service.calls.clear();
     service.isMusicRunning.set(true);
     EXPECT_TRUE(model.playerRunning()) << "a running player without a song";
+    EXPECT_FALSE(model.canStartPlayer());
     EXPECT_FALSE(model.hasSong());
     model.startPlayer();
     EXPECT_TRUE(service.calls.empty()) << "a running player is not started again";

@@ -38,7 +38,8 @@ TEST_F(IslandRemindersMeasuresTest, TheSidebarListRowsAndUndoBarStandAtTheirSize
     QQuickItem* tile = firstOf(root, "IslandRemindersScopeTile");
     QQuickItem* listRow = firstOf(root, "IslandRemindersListRow");
     QQuickItem* row = firstOf(root, "IslandReminderRow");
-    QQuickItem* check = row ? namedItem(row, "Mark as Completed") : nullptr;
+    // The check circle, not the row's own action of the same name.
+    QQuickItem* check = row ? namedItem(row, "Mark as Completed", "IslandButton") : nullptr;
     QQuickItem* undo = firstOf(root, "IslandReminderUndoBar");
     QQuickItem* undoButton = undo ? namedItem(undo, "Undo") : nullptr;
     korvane::testing::expectItemValues({
