@@ -184,8 +184,8 @@ TEST_F(AppNotificationServiceTest, AScreenReaderOrALockedScreenKeepsTheDesktopsB
         {true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "screen reader " << c.screenReader << ", locked "
-                                          << c.locked);
+        SCOPED_TRACE(::testing::Message()
+                     << "screen reader " << c.screenReader << ", locked " << c.locked);
         ManualScheduler mainQueue;
         AppNotificationService mirror{mainQueue, workspace};
         platform::NotificationMonitorSim monitor;

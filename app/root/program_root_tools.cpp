@@ -7,6 +7,7 @@
 #include "island/island_features.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "platform/files/defaults_store.h"
+#include "platform/input/screen_reader.h"
 #include "platform/platform_ports.h"
 #include "platform/system/system_events.h"
 #include "settings/app_settings.h"
@@ -71,6 +72,7 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
                 return listed(desktopEntry) ||
                        (file && listed(std::filesystem::path(*file).filename().string()));
             },
+        .screenReaderRunning = [&reader = ports.screenReader] { return reader.isRunning(); },
         // The screen counts as locked as the timer's alert counts it away: the login session is
         // locked or not in front.
         .screenLocked =
