@@ -35,6 +35,7 @@ class Paths;
 class PictureCodec;
 class ScreenGrabber;
 class ScreenLock;
+class ScreenReader;
 class Screens;
 class SecretStore;
 class ShutterSound;
@@ -92,6 +93,8 @@ struct PlatformPorts {
     TextRecognizer& textRecognizer;
     // The desktop's location service, for the weather of the current location.
     LocationSource& location;
+    // Whether a screen reader runs.
+    ScreenReader& screenReader;
     // Makes what runs a speech model's program (platform/ml); empty: no model runtime, so models
     // fail to load as runtimeUnavailable.
     ml::ModelBackendFactory modelBackendFactory;

@@ -66,8 +66,22 @@ void AppNotificationService::updateWatching() {
                 banners_->met(notification.id, false);
             return;
         }
+        if (const char* why = leftInPlaceBecause()) {
+            log().debug("A notification stays in the corner: {}", why);
+            if (banners_)
+                banners_->met(notification.id, false);
+            return;
+        }
         mirror(notification, sent.waitsForAnswer);
     });
+}
+
+const char* AppNotificationService::leftInPlaceBecause() const {
+    if (mirror_.screenReaderRunning && mirror_.screenReaderRunning())
+        return "a screen reader runs";
+    if (mirror_.screenLocked && mirror_.screenLocked())
+        return "the screen is locked";
+    return nullptr;
 }
 
 void AppNotificationService::mirror(const IslandAppNotification& notification, bool waits) {

@@ -48,6 +48,12 @@ struct AppNotificationMirror {
     // not mirrored. Empty: none is.
     std::function<bool(const std::string& desktopEntry, const std::optional<std::string>& appURL)>
         keptInCorner;
+    // Whether a screen reader runs, and whether the screen is locked (or asleep, or the session
+    // is not in front): then a notification keeps the desktop's banner, which the screen reader
+    // reads or the lock screen shows, and is not mirrored. Empty: no screen reader runs, the
+    // screen is not locked.
+    std::function<bool()> screenReaderRunning;
+    std::function<bool()> screenLocked;
 };
 
 class AppNotificationService final : public NotificationMirror {
@@ -102,6 +108,8 @@ public:
 private:
     // `waits`: an alert that stays on the desktop until answered, whose banner stays too.
     void mirror(const IslandAppNotification& notification, bool waits);
+    // Why no notification may take the desktop's banner now (for the log line), or none.
+    const char* leftInPlaceBecause() const;
 
     Scheduler& mainQueue_;
     AppNotificationMirror mirror_;

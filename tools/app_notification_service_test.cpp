@@ -169,6 +169,49 @@ TEST_F(AppNotificationServiceTest, TheDesktopsBannerGoesOnlyBehindTheIslandsCopy
     EXPECT_EQ(banners.releasedAll, 1) << "mirroring stopped, banners kept out of sight";
 }
 
+// While a screen reader runs or the screen is locked, a notification keeps the desktop's banner
+// and is neither shown on the island nor listed; otherwise the island's copy takes its place.
+TEST_F(AppNotificationServiceTest, AScreenReaderOrALockedScreenKeepsTheDesktopsBanner) {
+    struct Case {
+        bool screenReader;
+        bool locked;
+        bool taken;
+    };
+    const Case cases[] = {
+        {false, false, true},
+        {true, false, false},
+        {false, true, false},
+        {true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "screen reader " << c.screenReader << ", locked " << c.locked);
+        ManualScheduler mainQueue;
+        AppNotificationService mirror{mainQueue, workspace};
+        platform::NotificationMonitorSim monitor;
+        testing::NotificationBannerWatcherSim banners;
+        std::vector<std::string> posted;
+        mirror.post = [&](const IslandAppNotification& n) {
+            posted.push_back(n.id);
+            return true;
+        };
+        mirror.mirrorThrough(AppNotificationMirror{
+            .monitor = &monitor,
+            .screenReaderRunning = [&] { return c.screenReader; },
+            .screenLocked = [&] { return c.locked; },
+        });
+        mirror.hideBannersThrough(&banners);
+        mirror.start();
+        ASSERT_TRUE(mirror.watching());
+
+        monitor.send({"mail", "Mail", "Lunch", "", ""});
+        EXPECT_EQ(banners.taken_.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(banners.left.size(), c.taken ? 0u : 1u);
+        EXPECT_EQ(posted.size(), c.taken ? 1u : 0u);
+        EXPECT_EQ(mirror.history.get().records.size(), c.taken ? 1u : 0u);
+    }
+}
+
 // A pressed notification opens its sender through the mirror's own opener where it has one.
 TEST_F(AppNotificationServiceTest, APressOpensTheSenderThroughTheMirrorsOpener) {
     std::vector<std::string> opened;

@@ -206,6 +206,7 @@ protected:
                 sim.shutterSound,
                 sim.textRecognizer,
                 sim.location,
+                sim.screenReader,
                 nullptr};
     }
 

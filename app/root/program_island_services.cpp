@@ -31,6 +31,7 @@
 #include "platform/files/paths.h"
 #include "platform/input/key_event_tap.h"
 #include "platform/input/pasteboard.h"
+#include "platform/input/screen_reader.h"
 #include "platform/input/synthetic_keyboard.h"
 #include "platform/platform_ports.h"
 #include "platform/system/system_events.h"
@@ -406,6 +407,7 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
           .mainQueue = ports.mainQueue,
           .screens = ports.screens,
           .panels = cleaningPanels,
+          .screenReaderRunning = [&reader = ports.screenReader] { return reader.isRunning(); },
       }),
       meetingsWindow(*new IslandMeetingsWindow(programMeetingsWindowEnvironment(
           ports, windows, islandWindow,

@@ -28,6 +28,7 @@
 #include "platform/linux/input/key_event_tap_x11.h"
 #include "platform/linux/input/own_text_focus_qt.h"
 #include "platform/linux/input/pasteboard_qt.h"
+#include "platform/linux/input/screen_reader_a11y_bus.h"
 #include "platform/linux/input/synthetic_keyboard_xtest.h"
 #include "platform/linux/media/picture_codec_qt.h"
 #include "platform/linux/media/screen_grabber_x11.h"
@@ -56,6 +57,7 @@
 #include "platform/sim/input/key_event_tap_sim.h"
 #include "platform/sim/input/own_text_focus_sim.h"
 #include "platform/sim/input/pasteboard_sim.h"
+#include "platform/sim/input/screen_reader_sim.h"
 #include "platform/sim/input/synthetic_keyboard_sim.h"
 #include "platform/sim/media/mermaid_drawer_sim.h"
 #include "platform/sim/media/picture_codec_sim.h"
@@ -116,6 +118,7 @@ struct ProgramPlatform::Adapters {
     std::unique_ptr<platform::ShutterSound> shutterSound;
     std::unique_ptr<platform::TextRecognizer> textRecognizer;
     std::unique_ptr<platform::LocationSource> location;
+    std::unique_ptr<platform::ScreenReader> screenReader;
 };
 
 ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters> adapters,
@@ -156,6 +159,7 @@ ProgramPlatform::ProgramPlatform(Scheduler& mainQueue, std::unique_ptr<Adapters>
              *adapters_->shutterSound,
              *adapters_->textRecognizer,
              *adapters_->location,
+             *adapters_->screenReader,
              std::move(modelBackendFactory)} {}
 
 ProgramPlatform::~ProgramPlatform() = default;
@@ -221,6 +225,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeLinux(
     adapters->textRecognizer = std::make_unique<platform::TextRecognizerTesseract>();
     adapters->location = std::make_unique<platform::LocationSourceGeoclue>(
         platform::LocationSourceGeoclue::Options{});
+    adapters->screenReader = std::make_unique<platform::ScreenReaderA11yBus>();
     // Speech models run on the CPU through the program runtime.
     return std::unique_ptr<ProgramPlatform>(new ProgramPlatform(
         mainQueue, std::move(adapters), platform::ml::runtime::makeMilRuntimeBackend));
@@ -267,6 +272,7 @@ std::unique_ptr<ProgramPlatform> ProgramPlatform::makeSim(Scheduler& mainQueue,
     adapters->shutterSound = std::make_unique<platform::ShutterSoundSim>();
     adapters->textRecognizer = std::make_unique<platform::TextRecognizerSim>();
     adapters->location = std::make_unique<platform::LocationSourceSim>();
+    adapters->screenReader = std::make_unique<platform::ScreenReaderSim>();
     return std::unique_ptr<ProgramPlatform>(
         new ProgramPlatform(mainQueue, std::move(adapters), nullptr));
 }

@@ -7,7 +7,9 @@
 #include "island/island_features.h"
 #include "island/views/notices/island_app_notification_measure.h"
 #include "platform/files/defaults_store.h"
+#include "platform/input/screen_reader.h"
 #include "platform/platform_ports.h"
+#include "platform/system/system_events.h"
 #include "settings/app_settings.h"
 #include "tools/notification_sender_app.h"
 #include "tools/weather/desktop_location_access.h"
@@ -69,6 +71,14 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
                 };
                 return listed(desktopEntry) ||
                        (file && listed(std::filesystem::path(*file).filename().string()));
+            },
+        .screenReaderRunning = [&reader = ports.screenReader] { return reader.isRunning(); },
+        // The screen counts as locked as the timer's alert counts it away: the login session is
+        // locked or not in front.
+        .screenLocked =
+            [&events = ports.systemEvents] {
+                const auto session = events.loginSessionState();
+                return session && (session->locked || !session->active);
             },
     });
     const auto decideAgain = [this, &main = ports.mainQueue](bool) {
