@@ -295,11 +295,7 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
           .power = keepAwakePower,
           .activity = userActivity,
           .mainQueue = ports.mainQueue,
-          .sessionAway =
-              [&events = ports.systemEvents] {
-                  const auto session = events.loginSessionState();
-                  return session && (session->locked || !session->active);
-              },
+          .sessionAway = [&events = ports.systemEvents] { return events.sessionAway(); },
       }),
       keyboardLock(keyboardBlock, ports.mainQueue),
       stopwatch(TickingStopwatchService::continuousTick, [] { return systemClock().now(); }),
@@ -308,11 +304,7 @@ ProgramIslandServiceSet::ProgramIslandServiceSet(const platform::PlatformPorts& 
       timerAlert(DesktopTimerAlertEnvironment{
           .notifications = ports.notifications,
           .chime = [this] { timerChime.play(); },
-          .screenAway =
-              [&events = ports.systemEvents] {
-                  const auto session = events.loginSessionState();
-                  return session && (session->locked || !session->active);
-              },
+          .screenAway = [&events = ports.systemEvents] { return events.sessionAway(); },
           .lengthText =
               [](double seconds) { return fullDurationText(seconds, userFormatLocale()); },
           .timeText = [](WallTime moment) { return shortTimeText(moment, userFormatLocale()); },

@@ -75,11 +75,7 @@ ProgramRoot::Usage::Usage(const platform::PlatformPorts& ports, AppSettings& set
         .screenReaderRunning = [&reader = ports.screenReader] { return reader.isRunning(); },
         // The screen counts as locked as the timer's alert counts it away: the login session is
         // locked or not in front.
-        .screenLocked =
-            [&events = ports.systemEvents] {
-                const auto session = events.loginSessionState();
-                return session && (session->locked || !session->active);
-            },
+        .screenLocked = [&events = ports.systemEvents] { return events.sessionAway(); },
     });
     const auto decideAgain = [this, &main = ports.mainQueue](bool) {
         main.post([this] { appNotifications.updateWatching(); });

@@ -51,6 +51,11 @@ public:
     // The program's login session as last heard; none while it is not known (no session
     // manager, or its answer has not come yet).
     virtual std::optional<LoginSessionState> loginSessionState() const = 0;
+    // The user is away from the session: it is known to be locked or not in front.
+    bool sessionAway() const {
+        const auto session = loginSessionState();
+        return session && (session->locked || !session->active);
+    }
 };
 
 }  // namespace korvane::platform
