@@ -83,17 +83,22 @@ public:
     // `playing` false: the song paused, without artwork; `withSong` false: a player that plays
     // nothing; `lyrics` what the lyrics look-up stands at (not `needsConsent`: allowed).
     // `panel`: the sound mixer's card open, or the player's playlists' (it lists three); `atTop`
-    // false: the island at the bottom edge.
+    // false: the island at the bottom edge; `playerRuns` false: no player runs, and the one the
+    // user chose can be started.
     IslandMusicPreview(const platform::PlatformPorts& ports, bool playing, bool withSong = true,
                        LyricsStatus::Kind lyrics = LyricsStatus::Kind::synced,
-                       std::optional<IslandMusicPanel> panel = std::nullopt, bool atTop = true)
+                       std::optional<IslandMusicPanel> panel = std::nullopt, bool atTop = true,
+                       bool playerRuns = true)
         : lyricsAllowed_(lyrics != LyricsStatus::Kind::needsConsent),
           atTop_(atTop),
           service_(
               players_, ports.mainQueue, [] { return std::string(); },
               NowPlayingLookups{.lyricsAllowed = [this] { return lyricsAllowed_; },
-                                .allowLyrics = [this] { lyricsAllowed_ = true; }}) {
-        platform::MediaPlayer player;
+                                .allowLyrics = [this] { lyricsAllowed_ = true; },
+                                // The simulated player starts, as the chosen one would.
+                                .startPlayer = [this] { players_.start(player_); },
+                                .canStartPlayer = [] { return true; }}) {
+        platform::MediaPlayer& player = player_;
         player.busName = "org.mpris.MediaPlayer2.preview";
         player.identity = "Music";
         player.desktopEntry = "org.korvane.PreviewPlayer";
@@ -115,7 +120,8 @@ public:
         players_.playlistsOf[player.busName] = {{"/org/korvane/preview/list/1", "Morning Run"},
                                                 {"/org/korvane/preview/list/2", "Late Night Focus"},
                                                 {"/org/korvane/preview/list/3", "Road Trip"}};
-        players_.start(player);
+        if (playerRuns)
+            players_.start(player);
         service_.activate();
         if (playing && withSong)
             service_.artwork.set(previewArtwork());
@@ -145,6 +151,8 @@ private:
     bool atTop_;
     IslandActionsObject actions_;
     platform::MediaPlayersSim players_;
+    // The one player the preview follows.
+    platform::MediaPlayer player_;
     platform::OutputVolumeSim output_;
     MediaPlayerNowPlayingService service_;
     std::unique_ptr<IslandSongStripModel> song_;
@@ -221,6 +229,20 @@ void addIslandMusicPageView(ViewRegistry& registry, const char* name, bool withS
         Logger("app", "views").error("{}", added.error().message);
 }
 
+// The Music page while no player runs: it offers to start the one the user chose.
+void addIslandMusicPageWithoutPlayerView(ViewRegistry& registry) {
+    auto added = registry.add(
+        {"IslandMusicPage-no-player",
+         QUrl(QStringLiteral("qrc:/qt/qml/Korvane/Island/IslandMusicPagePreview.qml")),
+         [](const platform::PlatformPorts& ports) -> std::unique_ptr<QObject> {
+             return std::make_unique<IslandMusicPreview>(
+                 ports, false, false, LyricsStatus::Kind::synced, std::nullopt, true, false);
+         },
+         QSize(560, 190)});
+    if (!added)
+        Logger("app", "views").error("{}", added.error().message);
+}
+
 // The music peek under the island's strip, 380 points wide: the card alone, or with the sound
 // mixer or the playlists open (below it at the top edge, above it at the bottom), as tall as the
 // island makes the peek.
@@ -252,6 +274,7 @@ void registerIslandMusicViews(ViewRegistry& registry) {
     addIslandSongStripView(registry, "downloads", true, SongStripEnd::downloads);
     addIslandMusicPageView(registry, "playing", true);
     addIslandMusicPageView(registry, "nothing", false);
+    addIslandMusicPageWithoutPlayerView(registry);
     addIslandMusicPageView(registry, "lyrics-consent", true, LyricsStatus::Kind::needsConsent);
     addIslandMusicPageView(registry, "lyrics-loading", true, LyricsStatus::Kind::loading);
     addIslandMusicPageView(registry, "lyrics-instrumental", true, LyricsStatus::Kind::instrumental);

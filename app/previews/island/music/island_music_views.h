@@ -8,8 +8,8 @@
 
 namespace korvane::app {
 
-// Adds "IslandSongStrip-playing", "IslandSongStrip-paused", "IslandMusicPage-playing" and
-// "IslandMusicPage-nothing".
+// Adds "IslandSongStrip-playing", "IslandSongStrip-paused", "IslandMusicPage-playing",
+// "IslandMusicPage-nothing" and "IslandMusicPage-no-player", among others.
 void registerIslandMusicViews(ViewRegistry& registry);
 
 }  // namespace korvane::app

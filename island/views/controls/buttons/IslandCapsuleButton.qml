@@ -57,9 +57,12 @@ IslandButton {
                 weight: Font.DemiBold
                 color: ThemeColours.islandText
             }
+            // As wide as the text lays itself out at its full size (a font's hinted advances,
+            // which TextMetrics gives, run short of that, and the text then set itself smaller),
+            // or the room left.
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(Math.ceil(titleOnOneLine.advanceWidth),
+                width: Math.min(Math.ceil(implicitWidth),
                                 capsule.room - 2 * IslandControlsTheme.capsulePadding - capsule.symbolRoom)
                 text: capsule.title
                 textFormat: Text.PlainText
