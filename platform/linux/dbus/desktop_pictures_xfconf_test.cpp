@@ -16,8 +16,8 @@
 #include "platform/sim/display/display_outputs_sim.h"
 #include "platform/testing/bus/xfconf_stand_in.h"
 #include "platform/testing/gui_application.h"
-#include "platform/testing/x11/private_display.h"
 #include "platform/testing/private_session_bus.h"
+#include "platform/testing/x11/private_display.h"
 // After Qt: Xlib's macros would rename Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -1,10 +1,6 @@
 #include "platform/linux/dbus/network_path_networkmanager.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
-#include <QDBusVariant>
 #include <QVariantMap>
 #include <map>
 #include <optional>
@@ -12,6 +8,7 @@
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
+#include "platform/linux/dbus/dbus_property_read.h"
 
 namespace korvane::platform {
 
@@ -41,18 +38,12 @@ public:
                                   kDBusPropertiesInterface, QStringLiteral("PropertiesChanged"),
                                   this,
                                   SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
-        auto call = QDBusMessage::createMethodCall(kNetworkManagerService, kNetworkManagerPath,
-                                                   kDBusPropertiesInterface, QStringLiteral("Get"));
-        call << kNetworkPathNetworkmanagerInterface << kMetered;
-        auto* watcher = new QDBusPendingCallWatcher(
-            connection_.bus().asyncCall(call, kNetworkManagerCallTimeoutMs), this);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                         [this](QDBusPendingCallWatcher* finished) {
-                             finished->deleteLater();
-                             const QDBusPendingReply<QDBusVariant> reply = *finished;
+        readDbusProperty(connection_.bus(), kNetworkManagerService, kNetworkManagerPath,
+                         kNetworkPathNetworkmanagerInterface, kMetered,
+                         kNetworkManagerCallTimeoutMs, this,
+                         [this](const std::optional<QVariant>& value) {
                              // No NetworkManager (or no answer): nothing says the path costs.
-                             const auto metered =
-                                 reply.isError() ? 0U : reply.value().variant().toUInt();
+                             const auto metered = value ? value->toUInt() : 0U;
                              // A change signalled meanwhile is newer than this answer.
                              if (!path_)
                                  publish(networkPathForMetered(metered));

@@ -11,6 +11,7 @@
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
+#include "platform/linux/dbus/dbus_property_read.h"
 #include "platform/linux/display/gsettings_flag.h"
 
 namespace korvane::platform {
@@ -92,21 +93,14 @@ private Q_SLOTS:
 
 private:
     void ask() {
-        auto call = QDBusMessage::createMethodCall(kColorService, kColorPath,
-                                                   kDBusPropertiesInterface, QStringLiteral("Get"));
-        call << kColorService << kActive;
         const int asked = ++asks_;
-        auto* watcher = new QDBusPendingCallWatcher(
-            connection_.bus().asyncCall(call, kColorCallTimeoutMs), this);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                         [this, asked](QDBusPendingCallWatcher* finished) {
-                             finished->deleteLater();
-                             const QDBusPendingReply<QDBusVariant> reply = *finished;
+        readDbusProperty(connection_.bus(), kColorService, kColorPath, kColorService, kActive,
+                         kColorCallTimeoutMs, this,
+                         [this, asked](const std::optional<QVariant>& answer) {
                              if (asked != asks_)
                                  return;
                              // No plugin, or one that does not say: no night light of GNOME's.
-                             const QVariant value =
-                                 reply.isError() ? QVariant() : reply.value().variant();
+                             const QVariant value = answer.value_or(QVariant());
                              if (value.metaType().id() != QMetaType::Bool)
                                  store(std::nullopt);
                              else

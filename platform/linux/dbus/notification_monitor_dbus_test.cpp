@@ -6,8 +6,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QVariantMap>
 #include <QUrl>
+#include <QVariantMap>
 #include <chrono>
 #include <filesystem>
 #include <fstream>

@@ -1,11 +1,7 @@
 #include "platform/linux/dbus/power_saver_profile_dbus.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
-#include <QDBusVariant>
 #include <QVariantMap>
 #include <array>
 #include <optional>
@@ -13,6 +9,7 @@
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
+#include "platform/linux/dbus/dbus_property_read.h"
 
 namespace korvane::platform {
 
@@ -70,20 +67,14 @@ private Q_SLOTS:
 
 private:
     void ask() {
-        auto call = QDBusMessage::createMethodCall(service_, path_, kDBusPropertiesInterface,
-                                                   QStringLiteral("Get"));
-        call << service_ << kActiveProfile;
         const int asked = ++asks_;
-        auto* watcher =
-            new QDBusPendingCallWatcher(bus_.asyncCall(call, kPowerProfilesCallTimeoutMs), this);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                         [this, asked](QDBusPendingCallWatcher* finished) {
-                             finished->deleteLater();
-                             const QDBusPendingReply<QDBusVariant> reply = *finished;
+        readDbusProperty(bus_, service_, path_, service_, kActiveProfile,
+                         kPowerProfilesCallTimeoutMs, this,
+                         [this, asked](const std::optional<QVariant>& value) {
                              // An older question's answer, or no daemon: nothing to learn.
-                             if (asked != asks_ || reply.isError())
+                             if (asked != asks_ || !value)
                                  return;
-                             store(reply.value().variant().toString());
+                             store(value->toString());
                          });
     }
 

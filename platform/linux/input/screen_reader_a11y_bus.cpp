@@ -1,15 +1,12 @@
 #include "platform/linux/input/screen_reader_a11y_bus.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
-#include <QDBusVariant>
 #include <QVariantMap>
 
 #include "platform/linux/dbus/dbus_bus_connection.h"
 #include "platform/linux/dbus/dbus_properties.h"
+#include "platform/linux/dbus/dbus_property_read.h"
 
 namespace korvane::platform {
 
@@ -57,20 +54,14 @@ private Q_SLOTS:
 
 private:
     void ask() {
-        auto call = QDBusMessage::createMethodCall(kA11yBusService, kA11yBusPath,
-                                                   kDBusPropertiesInterface, QStringLiteral("Get"));
-        call << kA11yStatus << kScreenReaderEnabled;
         const int asked = ++asks_;
-        auto* watcher = new QDBusPendingCallWatcher(
-            connection_.bus().asyncCall(call, kA11yBusCallTimeoutMs), this);
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, this,
-                         [this, asked](QDBusPendingCallWatcher* finished) {
-                             finished->deleteLater();
-                             const QDBusPendingReply<QDBusVariant> reply = *finished;
+        readDbusProperty(connection_.bus(), kA11yBusService, kA11yBusPath, kA11yStatus,
+                         kScreenReaderEnabled, kA11yBusCallTimeoutMs, this,
+                         [this, asked](const std::optional<QVariant>& value) {
                              // An older question's answer, or no launcher: nothing to learn.
-                             if (asked != asks_ || reply.isError())
+                             if (asked != asks_ || !value)
                                  return;
-                             running_ = reply.value().variant().toBool();
+                             running_ = value->toBool();
                          });
     }
 
