@@ -191,6 +191,9 @@ bool TextBound::pasted(const QMimeData* mime, std::optional<int> position) {
     if (!mime || !mime->hasText())
         return true;
     const QString text = mime->text();
+    // A clipboard whose owner offers text and then gives none (or went away meanwhile).
+    if (text.isEmpty())
+        return true;
     if (digits_ && !allDigits(text)) {
         refuse(Refusal::character);
         return true;

@@ -224,6 +224,13 @@ TEST_P(TextBoundTest, AClipboardWithoutTextPastesNothingAndKeepsTheSelection) {
         EXPECT_EQ(text(), QStringLiteral("hello world"));
         EXPECT_FALSE(bound()->refused());
     }
+    // A text offered and then given empty, as by an owner that went away meanwhile.
+    auto* empty = new QMimeData;
+    empty->setData(QStringLiteral("text/plain"), QByteArray());
+    QGuiApplication::clipboard()->setMimeData(empty);
+    QMetaObject::invokeMethod(field(), "select", Q_ARG(int, 0), Q_ARG(int, 5));
+    paste();
+    EXPECT_EQ(text(), QStringLiteral("hello world")) << "an empty text took the selection away";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TextBoundTest, ::testing::Values("area", "field", "edit", "input"));
