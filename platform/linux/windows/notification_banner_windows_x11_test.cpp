@@ -129,8 +129,12 @@ TEST_F(NotificationBannerWindowsX11Test, ABannerIsHiddenWhileAskedAndGivenBackTo
     ASSERT_LT(own->x, kScreenWidth);
 
     windows.setHidden(true);
-    EXPECT_TRUE(processEventsUntil([&] { return banner() && banner()->x == kHiddenX; }))
-        << "the banner stayed in sight";
+    bool seenHidden = false;
+    EXPECT_TRUE(processEventsUntil([&] {
+        const auto now = banner();
+        seenHidden = seenHidden || (now && now->x == kHiddenX);
+        return seenHidden;
+    })) << "the banner stayed in sight";
     EXPECT_EQ(banner()->y, own->y) << "the banner keeps its height on the screen";
 
     // The server redraws its window, taller, for a second notification and puts it back in
@@ -216,7 +220,14 @@ TEST_F(NotificationBannerWindowsX11Test, AShellsWindowsAreNeverMoved) {
         const Place own = *banner();
         windows.setHidden(true);
         if (c.reach == Reach::windows) {
-            EXPECT_TRUE(processEventsUntil([&] { return banner()->x == kHiddenX; }));
+            // Seen out of sight once: a server that places its banner again as it redraws it
+            // puts it back for a moment before the window is hidden again.
+            bool seenHidden = false;
+            EXPECT_TRUE(processEventsUntil([&] {
+                const auto now = banner();
+                seenHidden = seenHidden || (now && now->x == kHiddenX);
+                return seenHidden;
+            }));
         } else {
             // Moves happen inside setHidden: none came.
             EXPECT_EQ(banner()->right(), own.right());
