@@ -54,8 +54,7 @@ IslandAppsPageModel::IslandAppsPageModel(PinnedAppLauncherService& launcher,
     connect(this, &IslandAppsPageModel::changed, this, [this] {
         tileModel_->setRows(tiles(), {{QStringLiteral("response"), motion_}});
         showSections();
-        if (menuShared_)
-            menuShared_->set(menuKey_.has_value());
+        menuShare_.publish(menuKey_.has_value());
     });
     const auto follow = [this](const auto&) { Q_EMIT changed(); };
     watches_.push_back(launcher_.apps.subscribe([this](const auto&) {
@@ -89,10 +88,6 @@ IslandAppsPageModel::~IslandAppsPageModel() {
     // A page closed mid-drag ends the drag, so the island does not go on waiting for its drop.
     if (drag_ && actions_)
         actions_->appsDragging(false);
-    // A page that goes takes its menu with it.
-    menuClosings_.reset();
-    if (menuShared_)
-        menuShared_->set(false);
 }
 
 bool IslandAppsPageModel::picking() const {
@@ -487,12 +482,7 @@ void IslandAppsPageModel::click(double x, double y, bool command, bool shift) {
 }
 
 void IslandAppsPageModel::shareMenuWith(Observable<bool>& open) {
-    menuShared_ = &open;
-    open.set(menuKey_.has_value());
-    menuClosings_ = open.subscribe([this](bool shown) {
-        if (!shown)
-            closeMenu();
-    });
+    menuShare_.share(open, menuKey_.has_value(), [this] { closeMenu(); });
 }
 
 void IslandAppsPageModel::menuAt(double x, double y) {

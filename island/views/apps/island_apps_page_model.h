@@ -25,6 +25,7 @@
 
 #include "core/observable.h"
 #include "island/views/apps/island_apps_grid_geometry.h"
+#include "island/views/controls/input/island_menu_share.h"
 
 namespace korvane {
 
@@ -236,8 +237,8 @@ private:
     std::optional<int> pressed_;
     std::optional<Drag> drag_;
     std::optional<std::string> menuKey_;
-    Observable<bool>* menuShared_ = nullptr;
-    Subscription menuClosings_;
+    // A page that goes takes its menu with it.
+    IslandMenuShare menuShare_;
     Subscription watchingRunning_;
     std::vector<Subscription> watches_;
 };
